@@ -1,0 +1,77 @@
+#include "vantrel/model/keyed_list.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+std::vector<std::string> Contents(const KeyedList<std::string>& list) {
+  std::vector<std::string> out;
+  list.ForEach([&](const std::string& s) { out.push_back(s); });
+  return out;
+}
+
+void ExpectError(int32_t number, const std::function<void()>& call) {
+  try {
+    call();
+    FAIL() << "expected error " << number;
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), number);
+  }
+}
+
+TEST(KeyedList, PositionsFollowInsertionAndInsertBeforeAfter) {
+  KeyedList<std::string> list;
+  list.Add("a", "A");
+  list.Add("b");
+  list.InsertBefore(1, "c", "C");
+  list.InsertAfter(2, "d");
+  list.InsertAfter(4, "e");
+  EXPECT_EQ(Contents(list), (std::vector<std::string>{"c", "a", "d", "b", "e"}));
+  EXPECT_EQ(list.At(2), "a");
+  EXPECT_EQ(list.Find("c"), "c");
+  EXPECT_EQ(list.PositionOfKey("a"), 2);
+  EXPECT_EQ(list.PositionOfKey("zz"), 0);
+}
+
+TEST(KeyedList, KeysAreCaseInsensitiveIncludingLatin1) {
+  KeyedList<std::string> list;
+  list.Add("x", "Dentist");
+  list.Add("y", "Ärzte");
+  EXPECT_TRUE(list.HasKey("DENTIST"));
+  EXPECT_EQ(list.Find("ärzte"), "y");
+  ExpectError(457, [&] { list.Add("z", "dentist"); });
+  EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(KeyedList, FailuresRaiseTheCollectionErrorsAndChangeNothing) {
+  KeyedList<std::string> list;
+  list.Add("a", "A");
+  list.Add("b", "B");
+  ExpectError(9, [&] { list.At(0); });
+  ExpectError(9, [&] { list.At(3); });
+  ExpectError(9, [&] { list.RemoveAt(3); });
+  ExpectError(9, [&] { list.InsertBefore(0, "x"); });
+  ExpectError(5, [&] { list.Find("C"); });
+  ExpectError(5, [&] { list.Remove("C"); });
+  ExpectError(457, [&] { list.InsertAfter(1, "x", "b"); });
+  EXPECT_EQ(Contents(list), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(KeyedList, RemovalFreesTheKeyAtAnyPosition) {
+  KeyedList<std::string> list;
+  for (const char* k : {"A", "B", "C", "D"}) list.Add(k, k);
+  list.Remove("c");
+  list.RemoveAt(1);
+  list.RemoveAt(list.Count());
+  EXPECT_EQ(Contents(list), (std::vector<std::string>{"B"}));
+  list.Add("A2", "A");  // the removed key can be used again
+  EXPECT_EQ(list.PositionOfKey("A"), 2);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,27 @@
+#pragma once
+// Installs a fresh set of headless platform services for one test and gives the
+// test typed access to the models it scripts and inspects.
+
+#include <memory>
+
+#include "vantrel/platform/headless/headless_message_box.h"
+#include "vantrel/platform/headless/headless_services.h"
+#include "vantrel/platform/services.h"
+
+namespace vantrel::testing {
+
+class ScopedHeadlessPlatform {
+ public:
+  ScopedHeadlessPlatform();
+  ~ScopedHeadlessPlatform();
+  ScopedHeadlessPlatform(const ScopedHeadlessPlatform&) = delete;
+  ScopedHeadlessPlatform& operator=(const ScopedHeadlessPlatform&) = delete;
+
+  platform::headless::HeadlessMessageBoxes& MessageBoxes() const { return *messageBoxes_; }
+
+ private:
+  platform::Services previous_;
+  std::shared_ptr<platform::headless::HeadlessMessageBoxes> messageBoxes_;
+};
+
+}  // namespace vantrel::testing

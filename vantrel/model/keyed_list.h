@@ -1,0 +1,120 @@
+#pragma once
+// The ordered container behind every collection class: 1-based positions in
+// insertion order, optional unique text keys compared without regard to case.
+// Appending, lookup by position or key, and removal at either end are O(1)
+// (amortised), so filling and clearing a full collection stays linear.
+// Every failing call raises the platform's collection error and changes nothing.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "vantrel/model/error.h"
+#include "vantrel/model/text_compare.h"
+
+namespace vantrel {
+
+template <class T>
+class KeyedList {
+ public:
+  int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+
+  // Appends, or inserts in front of / behind an existing position.
+  void Add(T value, std::optional<std::string_view> key = std::nullopt) { Insert(Count(), std::move(value), key); }
+  void InsertBefore(int32_t position, T value, std::optional<std::string_view> key = std::nullopt) {
+    CheckPosition(position);
+    Insert(position - 1, std::move(value), key);
+  }
+  void InsertAfter(int32_t position, T value, std::optional<std::string_view> key = std::nullopt) {
+    CheckPosition(position);
+    Insert(position, std::move(value), key);
+  }
+
+  const T& At(int32_t position) const {
+    CheckPosition(position);
+    return entries_[static_cast<size_t>(position - 1)].value;
+  }
+  const T& Find(std::string_view key) const {
+    const auto it = keys_.find(FoldCase(key));
+    if (it == keys_.end()) throw Error::InvalidProcedureCall();
+    return it->second.value;
+  }
+  bool HasKey(std::string_view key) const { return keys_.count(FoldCase(key)) != 0; }
+  // The position of the entry stored under key, 0 when there is none.
+  int32_t PositionOfKey(std::string_view key) const {
+    const auto it = keys_.find(FoldCase(key));
+    return it == keys_.end() ? 0 : PositionOfId(it->second.id);
+  }
+
+  void RemoveAt(int32_t position) {
+    CheckPosition(position);
+    const auto index = static_cast<size_t>(position - 1);
+    if (entries_[index].keyed) keys_.erase(entries_[index].foldedKey);
+    if (index == 0)
+      entries_.pop_front();
+    else if (index + 1 == entries_.size())
+      entries_.pop_back();
+    else
+      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+  void Remove(std::string_view key) {
+    const int32_t position = PositionOfKey(key);
+    if (position == 0) throw Error::InvalidProcedureCall();
+    RemoveAt(position);
+  }
+  void Clear() {
+    entries_.clear();
+    keys_.clear();
+  }
+
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (const auto& entry : entries_) fn(entry.value);
+  }
+
+ private:
+  struct Entry {
+    T value;
+    uint64_t id;
+    bool keyed;
+    std::string foldedKey;
+  };
+  struct KeyedValue {
+    uint64_t id;
+    T value;
+  };
+
+  void CheckPosition(int32_t position) const {
+    if (position < 1 || position > Count()) throw Error::SubscriptOutOfRange();
+  }
+
+  int32_t PositionOfId(uint64_t id) const {
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].id == id) return static_cast<int32_t>(i + 1);
+    return 0;
+  }
+
+  // Inserts so that the new entry has index `index` (0-based).
+  void Insert(int32_t index, T value, std::optional<std::string_view> key) {
+    Entry entry{std::move(value), ++nextId_, key.has_value(), key ? FoldCase(*key) : std::string()};
+    if (entry.keyed) {
+      if (keys_.count(entry.foldedKey)) throw Error::DuplicateKey();
+      keys_.emplace(entry.foldedKey, KeyedValue{entry.id, entry.value});
+    }
+    if (index == Count())
+      entries_.push_back(std::move(entry));
+    else if (index == 0)
+      entries_.push_front(std::move(entry));
+    else
+      entries_.insert(entries_.begin() + index, std::move(entry));
+  }
+
+  std::deque<Entry> entries_;
+  std::unordered_map<std::string, KeyedValue> keys_;
+  uint64_t nextId_ = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,29 @@
+#include "vantrel/platform/services.h"
+
+#include "vantrel/platform/headless/headless_services.h"
+
+namespace vantrel::platform {
+
+namespace {
+// The binding for the whole process; the library runs on one user-interface thread.
+Services gServices;
+bool gInstalled = false;
+
+void FillMissing(Services& services) {
+  Services defaults = headless::MakeServices();
+  if (!services.messageBoxes) services.messageBoxes = defaults.messageBoxes;
+}
+}  // namespace
+
+Services& Current() {
+  if (!gInstalled) Install({});
+  return gServices;
+}
+
+void Install(Services services) {
+  FillMissing(services);
+  gServices = std::move(services);
+  gInstalled = true;
+}
+
+}  // namespace vantrel::platform
