@@ -83,6 +83,17 @@ int64_t GetVisibleColumnCount(const GridState& g) {
 
 int32_t ColumnsLeft(const GridState& g) { return g.timeMarginWidth + g.categoryBarWidth + g.otherBarsWidth; }
 
+int64_t GridAreaWidth(const GridState& g) {
+  if (g.kind == GridKind::Days) {
+    const int64_t remaining = 1 + DaysBetween(GetFirstVisibleDate(g), AddDays(g.minDate, static_cast<double>(GetDaySpan(g))));
+    if (remaining < GetVisibleColumnCount(g)) return remaining * g.columnWidth;
+    return GetGridWidth(g);
+  }
+  int64_t visible = GetVisibleColumnCount(g);
+  if (GetRoomCount(g) < GetFirstVisibleRoom(g) + visible) visible = GetRoomCount(g) - GetFirstVisibleRoom(g) + 1;
+  return visible * g.columnWidth;
+}
+
 int64_t FirstVisibleRow(const GridState& g) {
   return IntDiv(MinutesBetween(g.startTime, GetFirstVisibleTime(g)), g.scheduleIncrement);
 }

@@ -72,6 +72,11 @@ int64_t GetVisibleColumnCount(const GridState& g);
 // Left edge of the first column: after the time margin and all category bars.
 int32_t ColumnsLeft(const GridState& g);
 
+// Width of the coloured grid area. Days: the days left from the first visible
+// one to MaxDate when fewer than a screenful remain, otherwise everything to
+// the right edge. Rooms: the visible rooms, cut to the rooms that remain.
+int64_t GridAreaWidth(const GridState& g);
+
 // Rows as the drawing procedures see them.
 int64_t FirstVisibleRow(const GridState& g);
 // One past the last visible row, never beyond the end of the day.
