@@ -6,6 +6,7 @@
 
 #include "vantrel/platform/headless/headless_message_box.h"
 #include "vantrel/platform/headless/headless_services.h"
+#include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/services.h"
 
 namespace vantrel::testing {
@@ -18,10 +19,12 @@ class ScopedHeadlessPlatform {
   ScopedHeadlessPlatform& operator=(const ScopedHeadlessPlatform&) = delete;
 
   platform::headless::HeadlessMessageBoxes& MessageBoxes() const { return *messageBoxes_; }
+  platform::raster::RasterSurfaceFactory& Surfaces() const { return *surfaces_; }
 
  private:
   platform::Services previous_;
   std::shared_ptr<platform::headless::HeadlessMessageBoxes> messageBoxes_;
+  std::shared_ptr<platform::raster::RasterSurfaceFactory> surfaces_;
 };
 
 }  // namespace vantrel::testing

@@ -8,9 +8,11 @@
 namespace vantrel::platform {
 
 class MessageBoxService;
+class SurfaceFactory;
 
 struct Services {
   std::shared_ptr<MessageBoxService> messageBoxes;
+  std::shared_ptr<SurfaceFactory> surfaces;
 };
 
 // The services in force.

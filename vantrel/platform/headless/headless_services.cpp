@@ -1,12 +1,14 @@
 #include "vantrel/platform/headless/headless_services.h"
 
 #include "vantrel/platform/headless/headless_message_box.h"
+#include "vantrel/platform/raster/raster_surface.h"
 
 namespace vantrel::platform::headless {
 
 Services MakeServices() {
   Services services;
   services.messageBoxes = std::make_shared<HeadlessMessageBoxes>();
+  services.surfaces = std::make_shared<raster::RasterSurfaceFactory>();
   return services;
 }
 
