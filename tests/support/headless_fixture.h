@@ -6,6 +6,7 @@
 
 #include "vantrel/platform/headless/headless_message_box.h"
 #include "vantrel/platform/headless/headless_services.h"
+#include "vantrel/platform/locale.h"
 #include "vantrel/platform/services.h"
 
 namespace vantrel::testing {
@@ -18,6 +19,8 @@ class ScopedHeadlessPlatform {
   ScopedHeadlessPlatform& operator=(const ScopedHeadlessPlatform&) = delete;
 
   platform::headless::HeadlessMessageBoxes& MessageBoxes() const { return *messageBoxes_; }
+  // The locale in force (United States English unless the test installs another).
+  const platform::Locale& Locale() const { return *platform::Current().locale; }
 
  private:
   platform::Services previous_;

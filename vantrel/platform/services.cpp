@@ -12,6 +12,7 @@ bool gInstalled = false;
 void FillMissing(Services& services) {
   Services defaults = headless::MakeServices();
   if (!services.messageBoxes) services.messageBoxes = defaults.messageBoxes;
+  if (!services.locale) services.locale = defaults.locale;
 }
 }  // namespace
 

@@ -8,9 +8,11 @@
 namespace vantrel::platform {
 
 class MessageBoxService;
+class Locale;
 
 struct Services {
   std::shared_ptr<MessageBoxService> messageBoxes;
+  std::shared_ptr<Locale> locale;
 };
 
 // The services in force.
