@@ -131,6 +131,15 @@ TEST(UnitedStatesLocale, ShortTimeReadsBackAsTheSameTimeForEveryMinute) {
   }
 }
 
+// What the start time fields show after the user leaves them.
+TEST(UnitedStatesLocale, TypedTimesReformatAsTheFieldsShowThem) {
+  const UnitedStatesLocale us;
+  EXPECT_EQ(us.Format(us.ParseDateTime("7 pm").value(), "hh:mm Am/PM"), "07:00 PM");
+  EXPECT_EQ(us.Format(us.ParseDateTime("10:00 PM").value(), "medium time"), "10:00 PM");
+  EXPECT_EQ(us.ShortTime(us.ParseDateTime("9:30").value()), "9:30 AM");  // typed as 9.30, normalised to 9:30
+  EXPECT_EQ(us.ShortDate(us.ParseDateTime("5/6/2000").value()), "5/6/2000");  // typed as 5-6-2000
+}
+
 TEST(UnitedStatesLocale, StandardTextReadsBack) {
   const UnitedStatesLocale us;
   for (const Date value : {kSaturday, kSaturday + TimeSerial(13, 14, 15), TimeSerial(9, 30, 0), DateSerial(1930, 1, 1),
