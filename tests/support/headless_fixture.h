@@ -7,6 +7,7 @@
 #include "vantrel/platform/headless/headless_message_box.h"
 #include "vantrel/platform/headless/headless_services.h"
 #include "vantrel/platform/raster/raster_surface.h"
+#include "vantrel/platform/locale.h"
 #include "vantrel/platform/services.h"
 
 namespace vantrel::testing {
@@ -20,6 +21,8 @@ class ScopedHeadlessPlatform {
 
   platform::headless::HeadlessMessageBoxes& MessageBoxes() const { return *messageBoxes_; }
   platform::raster::RasterSurfaceFactory& Surfaces() const { return *surfaces_; }
+  // The locale in force (United States English unless the test installs another).
+  const platform::Locale& Locale() const { return *platform::Current().locale; }
 
  private:
   platform::Services previous_;

@@ -13,6 +13,7 @@ void FillMissing(Services& services) {
   Services defaults = headless::MakeServices();
   if (!services.messageBoxes) services.messageBoxes = defaults.messageBoxes;
   if (!services.surfaces) services.surfaces = defaults.surfaces;
+  if (!services.locale) services.locale = defaults.locale;
 }
 }  // namespace
 

@@ -9,10 +9,12 @@ namespace vantrel::platform {
 
 class MessageBoxService;
 class SurfaceFactory;
+class Locale;
 
 struct Services {
   std::shared_ptr<MessageBoxService> messageBoxes;
   std::shared_ptr<SurfaceFactory> surfaces;
+  std::shared_ptr<Locale> locale;
 };
 
 // The services in force.
