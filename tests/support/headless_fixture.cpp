@@ -5,6 +5,13 @@ namespace vantrel::testing {
 ScopedHeadlessPlatform::ScopedHeadlessPlatform() : previous_(platform::Current()) {
   platform::Services services = platform::headless::MakeServices();
   messageBoxes_ = std::static_pointer_cast<platform::headless::HeadlessMessageBoxes>(services.messageBoxes);
+  widgets_ = std::static_pointer_cast<platform::headless::HeadlessWidgetFactory>(services.widgets);
+  clock_ = std::static_pointer_cast<platform::headless::ManualClock>(services.clock);
+  screen_ = std::static_pointer_cast<platform::headless::HeadlessScreen>(services.screen);
+  inputBoxes_ = std::static_pointer_cast<platform::headless::HeadlessInputBoxes>(services.inputBoxes);
+  colorChooser_ = std::static_pointer_cast<platform::headless::HeadlessColorChooser>(services.colorChooser);
+  dialogs_ = std::static_pointer_cast<platform::headless::HeadlessDialogRunner>(services.dialogs);
+  launcher_ = std::static_pointer_cast<platform::headless::HeadlessLauncher>(services.launcher);
   platform::Install(std::move(services));
 }
 

@@ -12,6 +12,13 @@ bool gInstalled = false;
 void FillMissing(Services& services) {
   Services defaults = headless::MakeServices();
   if (!services.messageBoxes) services.messageBoxes = defaults.messageBoxes;
+  if (!services.widgets) services.widgets = defaults.widgets;
+  if (!services.clock) services.clock = defaults.clock;
+  if (!services.screen) services.screen = defaults.screen;
+  if (!services.inputBoxes) services.inputBoxes = defaults.inputBoxes;
+  if (!services.colorChooser) services.colorChooser = defaults.colorChooser;
+  if (!services.dialogs) services.dialogs = defaults.dialogs;
+  if (!services.launcher) services.launcher = defaults.launcher;
 }
 }  // namespace
 
