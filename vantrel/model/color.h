@@ -19,6 +19,9 @@ inline constexpr Color kButtonShadow = kSystemColorFlag + 16;
 inline constexpr Color kGrayText = kSystemColorFlag + 17;
 inline constexpr Color kButtonText = kSystemColorFlag + 18;
 inline constexpr Color kHighlight3D = kSystemColorFlag + 20;
+// The outer ring of a raised 3-D edge.
+inline constexpr Color kDarkShadow3D = kSystemColorFlag + 21;
+inline constexpr Color kLight3D = kSystemColorFlag + 22;
 }  // namespace syscolor
 
 inline constexpr bool IsSystemColor(Color value) { return (value & kSystemColorFlag) != 0; }

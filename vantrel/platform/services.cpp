@@ -13,6 +13,7 @@ void FillMissing(Services& services) {
   Services defaults = headless::MakeServices();
   if (!services.messageBoxes) services.messageBoxes = defaults.messageBoxes;
   if (!services.locale) services.locale = defaults.locale;
+  if (!services.surfaces) services.surfaces = defaults.surfaces;
 }
 }  // namespace
 

@@ -9,10 +9,12 @@ namespace vantrel::platform {
 
 class MessageBoxService;
 class Locale;
+class SurfaceFactory;
 
 struct Services {
   std::shared_ptr<MessageBoxService> messageBoxes;
   std::shared_ptr<Locale> locale;
+  std::shared_ptr<SurfaceFactory> surfaces;
 };
 
 // The services in force.

@@ -2,6 +2,7 @@
 
 #include "vantrel/platform/headless/headless_message_box.h"
 #include "vantrel/platform/locale/us_locale.h"
+#include "vantrel/platform/raster/raster_surface.h"
 
 namespace vantrel::platform::headless {
 
@@ -9,6 +10,7 @@ Services MakeServices() {
   Services services;
   services.messageBoxes = std::make_shared<HeadlessMessageBoxes>();
   services.locale = std::make_shared<UnitedStatesLocale>();
+  services.surfaces = std::make_shared<raster::RasterSurfaceFactory>();
   return services;
 }
 
