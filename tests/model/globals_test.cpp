@@ -1,6 +1,8 @@
 // The shared procedures: error box, random keys, typed-text clean-up, the
 // whole-number test, select-all and the tolerant date comparison.
 
+#include "vantrel/model/globals.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "support/headless_fixture.h"
-#include "vantrel/model/globals.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/platform/message_box.h"
 #include "vantrel/platform/services.h"
@@ -106,10 +107,10 @@ TEST(NormalizeText, KeepsDigitsSpacesAndAsciiLettersOnly) {
       {"5-6-2000", "5:6:2000", "5/6/2000"},
       {"9:30 pm", "9:30 pm", "9/30 pm"},
       {"~\t_", ":::", "///"},
-      {"Caf\xC3\xA9 1", "Caf: 1", "Caf/ 1"},          // an accented letter is one character
-      {"1\xE2\x82\xAC" "2", "1:2", "1/2"},              // so is the euro sign
-      {"a\xF0\x9F\x98\x80z", "a:z", "a/z"},             // and a character beyond the basic plane
-      {"x\xFF\x80y", "x::y", "x//y"},                   // malformed bytes count one each
+      {"Caf\u00E9 1", "Caf: 1", "Caf/ 1"},  // an accented letter is one character
+      {"1\u20AC2", "1:2", "1/2"},           // so is the euro sign
+      {"a\U0001F600z", "a:z", "a/z"},       // and a character beyond the basic plane
+      {"x\xFF\x80y", "x::y", "x//y"},       // malformed bytes count one each
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NormalizeTimeText(c.typed), c.time) << c.typed;
@@ -122,10 +123,22 @@ TEST(IsLongNumber, WholeNumbersWithinThirtyTwoBits) {
     std::string text;
     bool isLong;
   } cases[] = {
-      {"12", true},          {"-7", true},          {"12.6", true},          {" 42 ", true},
-      {"2147483647", true},  {"-2147483648", true}, {"2147483647.4", true},  {"1,000", true},
-      {"", false},           {"abc", false},        {"3000000000", false},   {"2147483648", false},
-      {"2147483647.5", false}, {"-2147483648.6", false}, {"12abc", false},   {"1e3", true},
+      {"12", true},
+      {"-7", true},
+      {"12.6", true},
+      {" 42 ", true},
+      {"2147483647", true},
+      {"-2147483648", true},
+      {"2147483647.4", true},
+      {"1,000", true},
+      {"", false},
+      {"abc", false},
+      {"3000000000", false},
+      {"2147483648", false},
+      {"2147483647.5", false},
+      {"-2147483648.6", false},
+      {"12abc", false},
+      {"1e3", true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsLongNumber(c.text), c.isLong) << c.text;
 }

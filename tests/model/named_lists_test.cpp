@@ -197,8 +197,10 @@ TYPED_TEST(NamedListTest, RenameFailuresChangeNothing) {
   this->Fill({"Red", "Blue"});
   auto& list = *this->list;
   auto connection = this->CountRemovals();
-  ExpectError(errnum::kEmptyName, [&] { list.Rename(Variant("Red"), ""); }, "Object name can not be empty");
-  ExpectError(errnum::kNumericName, [&] { list.Rename(Variant("Red"), "12"); }, "Object name can not be numeric");
+  ExpectError(
+      errnum::kEmptyName, [&] { list.Rename(Variant("Red"), ""); }, "Object name can not be empty");
+  ExpectError(
+      errnum::kNumericName, [&] { list.Rename(Variant("Red"), "12"); }, "Object name can not be numeric");
   ExpectError(
       errnum::kNameNotUnique, [&] { list.Rename(Variant("Red"), "blue"); },
       "Item name is not unique. Multiple items for the same tab can not have the same name.");
@@ -311,9 +313,9 @@ TEST(RoomList, ExistsRoundsNumbersFirst) {
   clsRoomCol list;
   list.Add("A");
   list.Add("B");
-  EXPECT_TRUE(list.Exists(Variant(2.5)));  // 2
-  EXPECT_TRUE(list.Exists(Variant(0.6)));  // 1
-  EXPECT_FALSE(list.Exists(Variant(0.5)));  // 0
+  EXPECT_TRUE(list.Exists(Variant(2.5)));     // 2
+  EXPECT_TRUE(list.Exists(Variant(0.6)));     // 1
+  EXPECT_FALSE(list.Exists(Variant(0.5)));    // 0
   EXPECT_FALSE(list.Exists(Variant("2.6")));  // 3
   EXPECT_FALSE(list.Exists(Variant(1e20)));
 }

@@ -1,5 +1,7 @@
 // Groups of other categories and the items' choices that follow them.
 
+#include "vantrel/model/other_categories.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "model_test_util.h"
-#include "vantrel/model/other_categories.h"
 #include "vantrel/model/schedule_items.h"
 
 namespace vantrel {

@@ -1,6 +1,8 @@
 // Schedule items and the item collection: keys, lookups, removal, dirty
 // flags, GoRefresh and the 16-bit loop limit.
 
+#include "vantrel/model/schedule_items.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "model_test_util.h"
-#include "vantrel/model/schedule_items.h"
 
 namespace vantrel {
 namespace {
@@ -35,8 +36,8 @@ class ItemCollectionTest : public ::testing::Test {
 };
 
 TEST_F(ItemCollectionTest, AddStoresEveryFieldAndStartsClean) {
-  const auto item = items.Add("Dentist", DateSerial(2000, 5, 5), TimeSerial(9, 30, 0), 45, "Check-up",
-                              Variant("Red"), "Room 1");
+  const auto item =
+      items.Add("Dentist", DateSerial(2000, 5, 5), TimeSerial(9, 30, 0), 45, "Check-up", Variant("Red"), "Room 1");
   EXPECT_EQ(item->Name(), "Dentist");
   EXPECT_EQ(item->ItemDate(), DateSerial(2000, 5, 5));
   EXPECT_EQ(item->StartTime(), TimeSerial(9, 30, 0));
@@ -70,7 +71,7 @@ TEST_F(ItemCollectionTest, AddConvertsANumericCategoryToAWholeNumber) {
     Variant stored;
   } cases[] = {
       {Variant("2"), Variant(2)}, {Variant("Red"), Variant("Red")}, {Variant(2.5), Variant(2)},
-      {Variant(3.5), Variant(4)}, {Variant(" 7 "), Variant(7)},    {Variant(), Variant()},
+      {Variant(3.5), Variant(4)}, {Variant(" 7 "), Variant(7)},     {Variant(), Variant()},
   };
   for (const auto& c : cases) {
     const auto item = items.Add("", 0, 0, 30, "", c.given);
@@ -156,9 +157,8 @@ TEST_F(ItemCollectionTest, ExistsByPositionNameOrNothing) {
     Variant index;
     bool exists;
   } cases[] = {
-      {Variant(0), false},  {Variant(4), false},     {Variant(1), true},       {Variant(2.5), true},
-      {Variant(3.1), false}, {Variant("3"), true},    {Variant("b"), true},     {Variant("D"), false},
-      {Variant(), false},   {Variant(""), false},
+      {Variant(0), false},  {Variant(4), false},  {Variant(1), true},    {Variant(2.5), true}, {Variant(3.1), false},
+      {Variant("3"), true}, {Variant("b"), true}, {Variant("D"), false}, {Variant(), false},   {Variant(""), false},
   };
   for (const auto& c : cases) EXPECT_EQ(items.Exists(c.index), c.exists) << c.index.AsText();
 }
@@ -204,14 +204,10 @@ TEST_F(ItemCollectionTest, ClearRaisesGoRefreshOnce) {
 TEST_F(ItemCollectionTest, DirtyFollowsItemEditsAndTheInternalWrite) {
   const auto item = AddNamed("A");
   const std::vector<std::function<void()>> edits = {
-      [&] { item->SetItemDate(item->ItemDate()); },
-      [&] { item->SetStartTime(item->StartTime()); },
-      [&] { item->SetLength(item->Length()); },
-      [&] { item->SetCategory(item->Category()); },
-      [&] { item->SetRoom(item->Room()); },
-      [&] { item->SetDisplayText(item->DisplayText()); },
-      [&] { item->SetNotes(item->Notes()); },
-      [&] { item->SetPriority(item->Priority()); },
+      [&] { item->SetItemDate(item->ItemDate()); }, [&] { item->SetStartTime(item->StartTime()); },
+      [&] { item->SetLength(item->Length()); },     [&] { item->SetCategory(item->Category()); },
+      [&] { item->SetRoom(item->Room()); },         [&] { item->SetDisplayText(item->DisplayText()); },
+      [&] { item->SetNotes(item->Notes()); },       [&] { item->SetPriority(item->Priority()); },
   };
   for (size_t i = 0; i < edits.size(); ++i) {
     MarkClean();
