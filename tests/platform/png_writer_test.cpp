@@ -1,5 +1,5 @@
 // PNG files of surfaces: a test picture with every operation is written, read
-// back and compared; the file stays beside the test program for review.
+// back and compared; the files stay in a scratch folder for review.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "support/pixel_picture.h"
 #include "vantrel/platform/raster/png_writer.h"
@@ -15,6 +16,14 @@
 
 namespace vantrel::platform::raster {
 namespace {
+
+// A folder of this test process's own, so that parallel runs never share files.
+std::filesystem::path ScratchFolder() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vantrel_png_test_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 // A small grid-like picture: filled area, row lines, raised header cells with
 // two-line centred text, a word-wrapped box with a category stripe, bold and
@@ -66,8 +75,8 @@ std::shared_ptr<RasterSurface> TestPicture(RasterSurfaceFactory& factory) {
 TEST(PngWriter, TestPictureRoundTripsExactly) {
   RasterSurfaceFactory factory;
   auto surface = TestPicture(factory);
-  const std::string stored = "raster_test_picture.png";
-  const std::string window = "raster_test_picture_window.png";
+  const std::string stored = (ScratchFolder() / "raster_test_picture.png").string();
+  const std::string window = (ScratchFolder() / "raster_test_picture_window.png").string();
   WritePng(surface->StoredImage(), stored);
   WritePng(surface->WindowImage(), window);
   EXPECT_EQ(ReadPng(stored), surface->StoredImage());
@@ -79,21 +88,25 @@ TEST(PngWriter, TestPictureRoundTripsExactly) {
 
 TEST(PngWriter, FailuresAreReportedAndLeaveTheOldFile) {
   const PixelImage image(3, 2, PixelFromRgb(0x123456));
-  EXPECT_THROW(WritePng(PixelImage(), "empty.png"), std::runtime_error);
-  EXPECT_THROW(WritePng(image, "no_such_folder/picture.png"), std::runtime_error);
+  const std::filesystem::path scratch = ScratchFolder();
+  EXPECT_THROW(WritePng(PixelImage(), (scratch / "empty.png").string()), std::runtime_error);
+  EXPECT_THROW(WritePng(image, (scratch / "no_such_folder" / "picture.png").string()), std::runtime_error);
 
-  const std::string path = "png_writer_old.png";
+  const std::string path = (scratch / "png_writer_old.png").string();
   WritePng(image, path);
-  const std::filesystem::path folder = "png_writer_blocked.png";
+  const std::filesystem::path folder = scratch / "png_writer_blocked.png";
   std::filesystem::create_directories(folder / "entry");  // a non-empty folder cannot be replaced by a file
   EXPECT_THROW(WritePng(image, folder.string()), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(folder.string() + ".tmp"));
   EXPECT_EQ(ReadPng(path), image);
 
-  std::ofstream("not_a_png.png") << "plain text";
-  EXPECT_THROW(ReadPng("not_a_png.png"), std::runtime_error);
-  EXPECT_THROW(ReadPng("missing.png"), std::runtime_error);
+  const std::string text = (scratch / "not_a_png.png").string();
+  std::ofstream(text) << "plain text";
+  EXPECT_THROW(ReadPng(text), std::runtime_error);
+  EXPECT_THROW(ReadPng((scratch / "missing.png").string()), std::runtime_error);
   std::filesystem::remove_all(folder);
+  std::filesystem::remove(path);
+  std::filesystem::remove(text);
 }
 
 }  // namespace
