@@ -52,7 +52,7 @@ void GridEngine::DrawCategoryBars() {
     s.SetFillMode(FillMode::Hollow);
     return;
   }
-  MarkBatch marks;
+  MarkBatch& marks = mMarks;
   try {
     const GridState g = State();
     const clsCategoryCol& categories = Required(mCategories);
@@ -93,7 +93,7 @@ void GridEngine::DrawOtherCategoryBars() {
     s.SetFillMode(FillMode::Hollow);
     return;
   }
-  MarkBatch marks;
+  MarkBatch& marks = mMarks;
   try {
     const GridState g = State();
     const clsScheduleCol& items = Required(mScheduleItems);

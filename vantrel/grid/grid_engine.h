@@ -14,6 +14,7 @@
 #include <string>
 
 #include "vantrel/grid/grid_geometry.h"
+#include "vantrel/grid/mark_batch.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/color.h"
 #include "vantrel/model/conflicts.h"
@@ -266,6 +267,8 @@ class GridEngine {
   // Counts the repaint passes begun, so that a pass can tell that another one
   // ran inside it.
   uint64_t mRepaintPasses = 0;
+  // The category marks of the bar being drawn, kept between repaints for their storage.
+  MarkBatch mMarks;
 
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsCategoryCol> mCategories;

@@ -23,7 +23,7 @@ uint64_t MarkBatch::HashOf(int32_t x, int32_t top, int32_t height, Color color) 
 }
 
 void MarkBatch::Grow() {
-  std::vector<Slot> old = std::move(slots_);
+  std::vector<Slot> old = slots_;
   slots_.assign(old.empty() ? kFirstTableSize : old.size() * 2, Slot{});
   const size_t mask = slots_.size() - 1;
   for (const Slot& entry : old) {
@@ -52,16 +52,17 @@ void MarkBatch::Add(int32_t x, const MarkSpan& span, Color color) {
 }
 
 void MarkBatch::Paint(platform::Surface& surface) {
-  std::vector<Slot> kinds;
-  kinds.reserve(kinds_);
-  for (const Slot& slot : slots_)
-    if (slot.lastAdded != 0) kinds.push_back(slot);
-  std::sort(kinds.begin(), kinds.end(), [](const Slot& a, const Slot& b) { return a.lastAdded < b.lastAdded; });
-  for (const Slot& m : kinds) {
+  kinds_list_.clear();
+  for (Slot& slot : slots_) {
+    if (slot.lastAdded != 0) kinds_list_.push_back(slot);
+    slot.lastAdded = 0;
+  }
+  std::sort(kinds_list_.begin(), kinds_list_.end(),
+            [](const Slot& a, const Slot& b) { return a.lastAdded < b.lastAdded; });
+  for (const Slot& m : kinds_list_) {
     surface.SetFillColor(m.color);
     surface.Rectangle(m.x, m.top, m.x + kMarkWidth, m.top + m.height);
   }
-  slots_.clear();
   kinds_ = 0;
   added_ = 0;
 }

@@ -19,7 +19,8 @@ class MarkBatch {
  public:
   void Add(int32_t x, const MarkSpan& span, Color color);
   // Paints the marks added since the last call with the surface's drawing
-  // colour and solid fill mode, and forgets them.
+  // colour and solid fill mode, and forgets them. The batch keeps its storage
+  // for the next pass: a long schedule fills the same table every repaint.
   void Paint(platform::Surface& surface);
 
  private:
@@ -36,6 +37,7 @@ class MarkBatch {
 
   // Open addressing, kept at most half full so that probes stay short.
   std::vector<Slot> slots_;
+  std::vector<Slot> kinds_list_;  // the distinct marks of a Paint, in painting order
   size_t kinds_ = 0;
   uint32_t added_ = 0;
 };
