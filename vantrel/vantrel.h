@@ -1,6 +1,8 @@
 #pragma once
 // The public interface of the library in one include.
 
+#include "vantrel/grid/room_schedule.h"
+#include "vantrel/grid/schedule.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/color.h"
 #include "vantrel/model/error.h"

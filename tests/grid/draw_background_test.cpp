@@ -120,8 +120,20 @@ TEST_F(DrawBackgroundTest, RowLinesInheritTheColourOfTheDrawingBefore) {
   schedule->Refresh();
   EXPECT_EQ(firstLineColour(), schedule->ApptForeColor());
   // The headers' texts and separators take the margin's colour.
-  for (const RecordedOp& edge : Screen(engine).OpsOf(SurfaceOp::Text))
-    if (edge.b == 2) EXPECT_EQ(edge.state.drawColor, kForeColor) << edge.text;
+  int headerTexts = 0;
+  for (const RecordedOp& text : Screen(engine).OpsOf(SurfaceOp::Text)) {
+    if (text.b != 2) continue;
+    ++headerTexts;
+    EXPECT_EQ(text.state.drawColor, kForeColor) << text.text;
+  }
+  EXPECT_EQ(headerTexts, 10);
+  int separators = 0;
+  for (const RecordedOp& rect : Screen(engine).OpsOf(SurfaceOp::Rectangle)) {
+    if (rect.state.fillColor != kWhite || rect.c - rect.a != 4) continue;
+    ++separators;
+    EXPECT_EQ(rect.state.drawColor, kForeColor);
+  }
+  EXPECT_EQ(separators, 9);
 }
 
 struct ExpectedOp {

@@ -63,13 +63,16 @@ void GridEngine::ConnectScrollBar(platform::ScrollBar& bar, Connection& change, 
   change = bar.Change.Connect([this] { OnScrollChange(); });
   // A click on a bar must not take the keyboard away from the grid.
   gotFocus = bar.GotFocus.Connect([this] { mScreenWindow->SetFocus(); });
-  // The bars' Scroll (thumb drag) shows the floating tip of the pointer handling;
-  // the grid itself follows only on Change.
+  // Scroll, raised while a thumb is dragged, belongs to the pointer handling:
+  // it shows the floating tip with the day, room or time that would come
+  // first. The grid itself follows only on Change.
 }
 
 void GridEngine::OnScrollChange() {
-  // While the button is held on the grid (a drag scrolling the view), the
-  // drop repaints; the floating tip is hidden by the pointer handling here.
+  // While the button is held on the grid (an item dragged past the edge
+  // scrolls the view), the drop repaints. Otherwise the pointer handling's
+  // floating tip, shown while a thumb was dragged, is hidden before this
+  // repaint, once that handling is in place.
   if (!mMouseDown) Refresh();
   mScreenWindow->SetFocus();
 }
