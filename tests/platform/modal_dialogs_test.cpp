@@ -162,16 +162,16 @@ TEST_F(ModalDialogsTest, ColorChooserAnswersFromTheScriptThenTheStartingColour) 
 TEST_F(ModalDialogsTest, FloatingTipIsAPlainTopLevelWindow) {
   auto tip = Current().screen->CreateTipWindow();
   EXPECT_FALSE(tip->Visible());
-  EXPECT_EQ(tip->MeasureText("12/25/1998"), (PixelSize{60, 13}));
-  EXPECT_EQ(tip->MeasureText("two\r\nlines"), (PixelSize{30, 26}));
+  EXPECT_EQ(tip->MeasureText("12/25/1998"), (ScreenSize{60, 13}));
+  EXPECT_EQ(tip->MeasureText("two\r\nlines"), (ScreenSize{30, 26}));
   tip->SetText("10:30 AM");
   tip->SetBounds({1200, 1000, 56, 17});
   tip->ShowOnTop();
   EXPECT_TRUE(tip->Visible());
-  EXPECT_EQ(tip->Bounds(), (PixelRect{1200, 1000, 56, 17}));
-  EXPECT_EQ(Current().screen->Size(), (PixelSize{1280, 1024}));
-  platform_.Screen().SetTipMeasure([](std::string_view text) { return PixelSize{static_cast<int32_t>(text.size()), 1}; });
-  EXPECT_EQ(tip->MeasureText("abc"), (PixelSize{3, 1}));
+  EXPECT_EQ(tip->Bounds(), (ScreenRect{1200, 1000, 56, 17}));
+  EXPECT_EQ(Current().screen->Size(), (ScreenSize{1280, 1024}));
+  platform_.Screen().SetTipMeasure([](std::string_view text) { return ScreenSize{static_cast<int32_t>(text.size()), 1}; });
+  EXPECT_EQ(tip->MeasureText("abc"), (ScreenSize{3, 1}));
 }
 
 TEST_F(ModalDialogsTest, BusyPointerIsScreenWide) {

@@ -266,9 +266,9 @@ TEST_F(WidgetsTest, GeometryIsInTwipsAndScreenOriginInPixels) {
   window->Move({1500, 3000, 3990, 3165});
   auto legend = Factory().CreatePictureBox(window.get(), "picColor");
   legend->Move({120, 120, 3135, 1215});
-  EXPECT_EQ(legend->ScreenOrigin(), (PixelPoint{108, 208}));
+  EXPECT_EQ(legend->ScreenOrigin(), (ScreenPoint{108, 208}));
   EXPECT_EQ(ErrorNumberOf([&] { legend->Move({0, 0, -15, 10}); }), errnum::kInvalidPropertyValue);
-  EXPECT_EQ(legend->Geometry(), (Rect{120, 120, 3135, 1215}));
+  EXPECT_EQ(legend->Geometry(), (TwipsRect{120, 120, 3135, 1215}));
 }
 
 TEST_F(WidgetsTest, CenteredWindowSitsInTheMiddleOfTheScreen) {
@@ -276,13 +276,13 @@ TEST_F(WidgetsTest, CenteredWindowSitsInTheMiddleOfTheScreen) {
   auto window = Factory().CreateDialogWindow("frmProperties", DialogStyle::FixedToolWindow);
   window->Move({0, 0, 5265, 5475});
   window->CenterOnScreen();
-  EXPECT_EQ(window->Geometry(), (Rect{(15360 - 5265) / 2, (11520 - 5475) / 2, 5265, 5475}));
+  EXPECT_EQ(window->Geometry(), (TwipsRect{(15360 - 5265) / 2, (11520 - 5475) / 2, 5265, 5475}));
 }
 
 TEST_F(WidgetsTest, LineEndpointsAndBoundingBox) {
   auto line = AsHeadless<HeadlessLine>(Factory().CreateLine(nullptr, "Line1(1)"));
   line->SetEndpoints({4650, 870, 120, 870});
-  EXPECT_EQ(line->Geometry(), (Rect{120, 870, 4530, 0}));
+  EXPECT_EQ(line->Geometry(), (TwipsRect{120, 870, 4530, 0}));
   EXPECT_EQ(line->Endpoints(), (LineEnds{4650, 870, 120, 870}));
   line->SetLineColor(Rgb(255, 255, 255));
   EXPECT_EQ(line->LineColor(), 0x00FFFFFFu);
@@ -312,7 +312,7 @@ TEST_F(WidgetsTest, ChildrenAreFoundByNameAndOutliveTheirContainerSafely) {
   auto orphan = Factory().CreateLabel(page.get(), "lblOrphan");
   page.reset();
   EXPECT_EQ(dynamic_cast<HeadlessLabel&>(*orphan).Parent(), nullptr);
-  EXPECT_EQ(orphan->ScreenOrigin(), (PixelPoint{0, 0}));
+  EXPECT_EQ(orphan->ScreenOrigin(), (ScreenPoint{0, 0}));
 }
 
 }  // namespace
