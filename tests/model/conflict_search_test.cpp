@@ -76,7 +76,7 @@ TEST(ConflictSearch, MatchesTheLiteralSearchOnRandomRecords) {
     const RecordPair records = MakeRecords(scenario, weights);
     const ConflictList expected = reference::FindConflicts(records.literal, records.search.mode, records.search.hasProbe,
                                                            records.search.probeIndex, records.search.ignoreIndex);
-    ASSERT_EQ(FindConflicts(records.ours, records.search), expected) << "round " << round;
+    ASSERT_EQ(FindConflicts(records.ours, records.search).ToList(), expected) << "round " << round;
     withConflicts += expected.empty() ? 0 : 1;
   }
   // The draw must exercise the registration, not just agree on empty results.
@@ -93,7 +93,7 @@ TEST(ConflictSearch, RoomNamesThatHashAlikeStayApart) {
   const std::vector<ConflictRecord> records = {
       {1, 0, 540, 60, hash, 0}, {2, 0, 570, 60, hash, 1}, {3, 0, 585, 15, hash, 0}};
   const ConflictList expected = {{1, {3}}, {3, {1}}};
-  EXPECT_EQ(FindConflicts(records, ConflictSearch{kConflictRoomMode, 0, false, kProbePosition}), expected);
+  EXPECT_EQ(FindConflicts(records, ConflictSearch{kConflictRoomMode, 0, false, kProbePosition}).ToList(), expected);
 }
 
 TEST(ConflictSearch, AProbeThatIsAlsoAnItemIsListedOncePerPair) {
@@ -101,13 +101,13 @@ TEST(ConflictSearch, AProbeThatIsAlsoAnItemIsListedOncePerPair) {
   const std::vector<ConflictRecord> records = {
       {1, 5, 540, 60, 5, 0}, {2, 5, 560, 60, 5, 0}, {3, 5, 600, 30, 5, 0}, {2, 5, 560, 60, 5, 0}};
   const ConflictList expected = {{1, {2}}, {2, {1, 3}}, {3, {2}}};
-  EXPECT_EQ(FindConflicts(records, ConflictSearch{kConflictDayMode, 0, true, 2}), expected);
+  EXPECT_EQ(FindConflicts(records, ConflictSearch{kConflictDayMode, 0, true, 2}).ToList(), expected);
 }
 
 TEST(ConflictSearch, UnknownModeFindsNothing) {
   const std::vector<ConflictRecord> records = {{1, 5, 540, 60, 5, 0}, {2, 5, 540, 60, 5, 0}};
-  EXPECT_TRUE(FindConflicts(records, ConflictSearch{0, 0, false, kProbePosition}).empty());
-  EXPECT_EQ(FindConflicts(records, ConflictSearch{kConflictDayMode, 0, false, kProbePosition}).size(), 2u);
+  EXPECT_TRUE(FindConflicts(records, ConflictSearch{0, 0, false, kProbePosition}).ToList().empty());
+  EXPECT_EQ(FindConflicts(records, ConflictSearch{kConflictDayMode, 0, false, kProbePosition}).ToList().size(), 2u);
 }
 
 }  // namespace

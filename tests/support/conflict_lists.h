@@ -19,11 +19,11 @@ namespace vantrel::testing {
 
 inline ConflictList ListOf(clsConflictCol& conflicts) {
   ConflictList list;
-  for (int16_t i = 1; i <= conflicts.Count(); ++i) {
-    const auto element = conflicts.Item(i);
+  for (int32_t i = 1; i <= conflicts.Count(); ++i) {
+    const auto element = conflicts.Item(static_cast<int16_t>(i));
     ConflictEntry entry{element->Index(), {}};
     const auto& subs = *element->ConflictItems();
-    for (int16_t j = 1; j <= subs.Count(); ++j) entry.items.push_back(subs.Item(j)->Index());
+    for (int32_t j = 1; j <= subs.Count(); ++j) entry.items.push_back(subs.Item(static_cast<int16_t>(j))->Index());
     list.push_back(entry);
   }
   return list;

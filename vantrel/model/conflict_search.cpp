@@ -12,37 +12,56 @@ namespace {
 
 constexpr int32_t kNoEntry = -1;
 
-// Appends "y conflicts with x" to the result in constant time: the entry of
-// each position is found through a table, and a sub-entry is added only once.
+// Registers "y conflicts with x" in constant time: the element of each
+// position is found through a table, and a sub-element is added only once.
+// Registrations are kept in one flat list and grouped by element at the end.
 class ConflictRegistry {
  public:
   ConflictRegistry(int32_t highestPosition, bool positionsRepeat)
-      : entryOf_(static_cast<size_t>(highestPosition) + 2, kNoEntry), positionsRepeat_(positionsRepeat) {}
+      : elementOf_(static_cast<size_t>(highestPosition) + 2, kNoEntry), positionsRepeat_(positionsRepeat) {}
 
   void Register(int32_t x, int32_t y) {
-    int32_t& entry = entryOf_[static_cast<size_t>(x + 1)];
-    if (entry == kNoEntry) {
-      entry = static_cast<int32_t>(result_.size());
-      result_.push_back(ConflictEntry{x, {}});
+    int32_t& element = elementOf_[static_cast<size_t>(x + 1)];
+    if (element == kNoEntry) {
+      element = static_cast<int32_t>(indexes_.size());
+      indexes_.push_back(x);
     }
     // When every record has its own position, every pair of positions is met
     // once, so nothing can be registered twice. Only a probe that is also an
     // item of the collection repeats a position and needs the check.
     if (positionsRepeat_ && !registered_.insert(PairKey(x, y)).second) return;
-    result_[static_cast<size_t>(entry)].items.push_back(y);
+    registrations_.push_back(Registration{element, y});
   }
 
-  ConflictList Take() { return std::move(result_); }
+  // A stable counting sort by element keeps each element's items in the order registered.
+  ConflictTable Take() {
+    ConflictTable table;
+    table.firstItems.assign(indexes_.size() + 1, 0);
+    for (const Registration& registration : registrations_) ++table.firstItems[static_cast<size_t>(registration.element) + 1];
+    std::partial_sum(table.firstItems.begin(), table.firstItems.end(), table.firstItems.begin());
+    std::vector<int32_t> next(table.firstItems.begin(), table.firstItems.end() - 1);
+    table.items.resize(registrations_.size());
+    for (const Registration& registration : registrations_)
+      table.items[static_cast<size_t>(next[static_cast<size_t>(registration.element)]++)] = registration.item;
+    table.indexes = std::move(indexes_);
+    return table;
+  }
 
  private:
+  struct Registration {
+    int32_t element;
+    int32_t item;
+  };
+
   static uint64_t PairKey(int32_t x, int32_t y) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
   }
 
-  std::vector<int32_t> entryOf_;
+  std::vector<int32_t> elementOf_;
   bool positionsRepeat_;
   std::unordered_set<uint64_t> registered_;
-  ConflictList result_;
+  std::vector<int32_t> indexes_;
+  std::vector<Registration> registrations_;
 };
 
 // A pair of places in a run, the earlier place first.
@@ -128,19 +147,35 @@ std::pair<int32_t, bool> ScanPositions(const std::vector<ConflictRecord>& record
 
 }  // namespace
 
-ConflictList FindConflicts(const std::vector<ConflictRecord>& records, const ConflictSearch& search) {
-  if (search.mode != kConflictDayMode && search.mode != kConflictRoomMode) return {};
+ConflictList ConflictTable::ToList() const {
+  ConflictList list;
+  for (size_t e = 0; e < indexes.size(); ++e)
+    list.push_back(ConflictEntry{indexes[e], std::vector<int32_t>(items.begin() + firstItems[e], items.begin() + firstItems[e + 1])});
+  return list;
+}
+
+ConflictTable FindConflicts(const std::vector<ConflictRecord>& records, const ConflictSearch& search) {
+  if (search.mode != kConflictDayMode && search.mode != kConflictRoomMode) return ConflictTable{{}, {0}, {}};
   const bool roomMode = search.mode == kConflictRoomMode;
   const auto [highestPosition, positionsRepeat] = ScanPositions(records);
 
   // Equal room names always share the hash, so the name only parts records
-  // whose different names happen to hash alike.
+  // whose different names happen to hash alike. Ties keep collection order.
+  struct SortEntry {
+    int64_t key;
+    int32_t record;
+  };
+  constexpr int64_t kRankRange = int64_t{1} << 32;
+  std::vector<SortEntry> order;
+  order.reserve(records.size());
+  for (size_t i = 0; i < records.size(); ++i)
+    order.push_back(SortEntry{records[i].sortKey * kRankRange + records[i].roomRank, static_cast<int32_t>(i)});
+  std::sort(order.begin(), order.end(), [](const SortEntry& x, const SortEntry& y) {
+    return x.key != y.key ? x.key < y.key : x.record < y.record;
+  });
   std::vector<const ConflictRecord*> sorted;
   sorted.reserve(records.size());
-  for (const ConflictRecord& record : records) sorted.push_back(&record);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const ConflictRecord* x, const ConflictRecord* y) {
-    return x->sortKey != y->sortKey ? x->sortKey < y->sortKey : x->roomRank < y->roomRank;
-  });
+  for (const SortEntry& entry : order) sorted.push_back(&records[static_cast<size_t>(entry.record)]);
 
   const auto sameGroup = [roomMode](const ConflictRecord& x, const ConflictRecord& y) {
     return roomMode ? x.roomRank == y.roomRank : x.itemDate == y.itemDate;

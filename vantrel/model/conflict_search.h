@@ -49,7 +49,17 @@ struct ConflictEntry {
 };
 using ConflictList = std::vector<ConflictEntry>;
 
+// The same result in three flat arrays, which a build of hundreds of thousands
+// of pairs fills without an allocation per element.
+struct ConflictTable {
+  std::vector<int32_t> indexes;     // the elements' positions, in order
+  std::vector<int32_t> firstItems;  // element e lists items[firstItems[e] .. firstItems[e + 1])
+  std::vector<int32_t> items;
+
+  ConflictList ToList() const;
+};
+
 // Positions must lie in kProbePosition..records.size(); lengths must be at least 1.
-ConflictList FindConflicts(const std::vector<ConflictRecord>& records, const ConflictSearch& search);
+ConflictTable FindConflicts(const std::vector<ConflictRecord>& records, const ConflictSearch& search);
 
 }  // namespace vantrel

@@ -13,19 +13,31 @@
 namespace vantrel {
 
 clsConflictSubCol::clsConflictSubCol(std::vector<int32_t> indexes)
-    : mIndexes(std::move(indexes)), mElements(mIndexes.size()) {}
+    : clsConflictSubCol(std::make_shared<const std::vector<int32_t>>(std::move(indexes)), 0, 0) {
+  mLast = mBuffer->size();
+}
 
-int16_t clsConflictSubCol::Count() const { return CheckedInteger(static_cast<int64_t>(mIndexes.size())); }
+clsConflictSubCol::clsConflictSubCol(std::shared_ptr<const std::vector<int32_t>> buffer, size_t first, size_t last)
+    : mBuffer(std::move(buffer)), mFirst(first), mLast(last) {}
+
+std::span<const int32_t> clsConflictSubCol::Indexes() const {
+  if (!mBuffer) return {};
+  return std::span<const int32_t>(*mBuffer).subspan(mFirst, mLast - mFirst);
+}
+
+int16_t clsConflictSubCol::Count() const { return CheckedInteger(static_cast<int64_t>(mLast - mFirst)); }
 
 std::shared_ptr<clsConflictSubEl> clsConflictSubCol::Item(int16_t Index) const {
-  if (Index < 1 || static_cast<size_t>(Index) > mIndexes.size()) throw Error::SubscriptOutOfRange();
+  const std::span<const int32_t> indexes = Indexes();
+  if (Index < 1 || static_cast<size_t>(Index) > indexes.size()) throw Error::SubscriptOutOfRange();
+  if (mElements.empty()) mElements.resize(indexes.size());
   std::shared_ptr<clsConflictSubEl>& element = mElements[static_cast<size_t>(Index - 1)];
-  if (!element) element = std::make_shared<clsConflictSubEl>(mIndexes[static_cast<size_t>(Index - 1)]);
+  if (!element) element = std::make_shared<clsConflictSubEl>(indexes[static_cast<size_t>(Index - 1)]);
   return element;
 }
 
 bool clsConflictSubCol::Exists(int32_t ScheduledIndex) const {
-  for (const int32_t index : mIndexes)
+  for (const int32_t index : Indexes())
     if (index == ScheduledIndex) return true;
   return false;
 }
@@ -120,12 +132,15 @@ void clsConflictCol::Build() {
   mBuilding = false;
 }
 
-void clsConflictCol::Fill(const ConflictList& conflicts) {
-  for (const ConflictEntry& entry : conflicts) {
-    mElements.Add(std::make_shared<clsConflictEl>(entry.index, std::make_shared<clsConflictSubCol>(entry.items)));
-    const auto slot = static_cast<size_t>(static_cast<int64_t>(entry.index) + 1);
-    if (slot >= mHasElement.size()) mHasElement.resize(slot + 1, false);
-    mHasElement[slot] = true;
+void clsConflictCol::Fill(ConflictTable conflicts) {
+  const auto buffer = std::make_shared<const std::vector<int32_t>>(std::move(conflicts.items));
+  mHasElement.assign(static_cast<size_t>(mScheduleItems->Count()) + 2, false);
+  for (size_t e = 0; e < conflicts.indexes.size(); ++e) {
+    const int32_t index = conflicts.indexes[e];
+    const auto first = static_cast<size_t>(conflicts.firstItems[e]);
+    const auto last = static_cast<size_t>(conflicts.firstItems[e + 1]);
+    mElements.Add(std::make_shared<clsConflictEl>(index, std::make_shared<clsConflictSubCol>(buffer, first, last)));
+    mHasElement[static_cast<size_t>(static_cast<int64_t>(index) + 1)] = true;
   }
 }
 
