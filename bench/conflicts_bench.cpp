@@ -88,7 +88,7 @@ void RunReference(benchmark::State& state, Case& c) {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedCPUTime() * TimeUnitSeconds(run.time_unit);
+    for (const Run& run : runs) seconds_[run.run_name.function_name] = run.GetAdjustedCPUTime() * TimeUnitSeconds(run.time_unit);
     ConsoleReporter::ReportRuns(runs);
   }
   double Seconds(const std::string& benchmarkName) const {

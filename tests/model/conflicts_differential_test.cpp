@@ -82,5 +82,30 @@ TEST(ConflictsDifferential, MatchesTheReferenceOnRandomSchedules) {
   EXPECT_TRUE(platform.MessageBoxes().Shown().empty());
 }
 
+// Thousands of pairs in long runs: the sweep, the ordering of pairs and the
+// layout of the lists at a size the small schedules do not reach.
+TEST(ConflictsDifferential, MatchesTheReferenceOnACrowdedSchedule) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int32_t> day(0, 2), minute(8 * 60, 18 * 60), length(1, 180), room(0, 3);
+  const std::vector<std::string> rooms = {"Red", "Blue", "Green", "2"};
+  auto items = std::make_shared<clsScheduleCol>();
+  for (int i = 0; i < 1000; ++i)
+    items->Add("", 36526 + day(random), TimeSerial(0, minute(random), 0), length(random), "", {},
+               rooms[static_cast<size_t>(room(random))]);
+  for (const int32_t mode : {kConflictDayMode, kConflictRoomMode}) {
+    clsConflictCol ours;
+    ours.Internal().SetMode(mode);
+    ours.Internal().SetScheduleItems(items);
+    ours.Internal().SetWeights({3, 5, 7, 11, 13});
+    reference::Query query;
+    query.items = items;
+    query.mode = mode;
+    query.weights = ours.Internal().Weights();
+    const ConflictList expected = reference::BuildConflicts(query);
+    ASSERT_GT(expected.size(), 700u);
+    EXPECT_EQ(testing::ListOf(ours), expected) << "mode " << mode;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

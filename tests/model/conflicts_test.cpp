@@ -273,8 +273,8 @@ TEST_F(ConflictsTest, ElementsAndSubElementsByPosition) {
 
 TEST_F(ConflictsTest, NewCollectionsDrawTheirRoomHashWeights) {
   for (int round = 0; round < 20; ++round) {
-    const clsConflictCol conflicts;
-    for (const int32_t weight : const_cast<clsConflictCol&>(conflicts).Internal().Weights()) {
+    clsConflictCol conflicts;
+    for (const int32_t weight : conflicts.Internal().Weights()) {
       EXPECT_GE(weight, 1);
       EXPECT_LE(weight, 10000);
     }

@@ -60,12 +60,20 @@ clsConflictCol::clsConflictCol() {
 
 int16_t clsConflictCol::Count() {
   BringUpToDate();
-  return CheckedInteger(mElements.Count());
+  return CheckedInteger(static_cast<int64_t>(mIndexes.size()));
 }
 
 std::shared_ptr<clsConflictEl> clsConflictCol::Item(int16_t Index) {
   BringUpToDate();
-  return mElements.At(Index);
+  if (Index < 1 || static_cast<size_t>(Index) > mIndexes.size()) throw Error::SubscriptOutOfRange();
+  const auto at = static_cast<size_t>(Index - 1);
+  if (mElements.empty()) mElements.resize(mIndexes.size());
+  if (!mElements[at]) {
+    auto items = std::make_shared<clsConflictSubCol>(mItems, static_cast<size_t>(mFirstItems[at]),
+                                                     static_cast<size_t>(mFirstItems[at + 1]));
+    mElements[at] = std::make_shared<clsConflictEl>(mIndexes[at], std::move(items));
+  }
+  return mElements[at];
 }
 
 bool clsConflictCol::Exists(int32_t ScheduledIndex) {
@@ -79,11 +87,11 @@ int32_t clsConflictCol::ConflictDayCount() {
   if (mMode != kConflictDayMode || !mScheduleItems) return 0;
   int32_t days = 0;
   Date previousDay = 0;
-  mElements.ForEach([&](const std::shared_ptr<clsConflictEl>& element) {
-    const Date day = mScheduleItems->Item(Variant(static_cast<double>(element->Index())))->ItemDate();
+  for (const int32_t index : mIndexes) {
+    const Date day = mScheduleItems->Item(Variant(static_cast<double>(index)))->ItemDate();
     if (day != previousDay) ++days;
     previousDay = day;
-  });
+  }
   return days;
 }
 
@@ -96,8 +104,7 @@ void clsConflictCol::Build() {
   // unknown: the collection then stays empty, and the box shows only once.
   mBuilding = true;
   if (!mScheduleItems) return;
-  mElements.Clear();
-  mHasElement.clear();
+  Fill(ConflictTable{{}, {0}, {}});
   try {
     ConflictRecordSource source;
     source.items = mScheduleItems.get();
@@ -133,15 +140,12 @@ void clsConflictCol::Build() {
 }
 
 void clsConflictCol::Fill(ConflictTable conflicts) {
-  const auto buffer = std::make_shared<const std::vector<int32_t>>(std::move(conflicts.items));
-  mHasElement.assign(static_cast<size_t>(mScheduleItems->Count()) + 2, false);
-  for (size_t e = 0; e < conflicts.indexes.size(); ++e) {
-    const int32_t index = conflicts.indexes[e];
-    const auto first = static_cast<size_t>(conflicts.firstItems[e]);
-    const auto last = static_cast<size_t>(conflicts.firstItems[e + 1]);
-    mElements.Add(std::make_shared<clsConflictEl>(index, std::make_shared<clsConflictSubCol>(buffer, first, last)));
-    mHasElement[static_cast<size_t>(static_cast<int64_t>(index) + 1)] = true;
-  }
+  mIndexes = std::move(conflicts.indexes);
+  mFirstItems = std::move(conflicts.firstItems);
+  mItems = std::make_shared<const std::vector<int32_t>>(std::move(conflicts.items));
+  mElements.clear();
+  mHasElement.assign(mScheduleItems ? static_cast<size_t>(mScheduleItems->Count()) + 2 : 0, false);
+  for (const int32_t index : mIndexes) mHasElement[static_cast<size_t>(static_cast<int64_t>(index) + 1)] = true;
 }
 
 }  // namespace vantrel

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "vantrel/model/conflict_search.h"
-#include "vantrel/model/keyed_list.h"
 #include "vantrel/model/room_hash.h"
 
 namespace vantrel {
@@ -133,7 +132,13 @@ class clsConflictCol {
   void Build();
   void Fill(ConflictTable conflicts);
 
-  KeyedList<std::shared_ptr<clsConflictEl>> mElements;
+  // The result of the last build. Element objects are made when first read
+  // (most elements of a large build never are) and then kept, so that a
+  // position always gives the same object.
+  std::vector<int32_t> mIndexes;
+  std::vector<int32_t> mFirstItems;
+  std::shared_ptr<const std::vector<int32_t>> mItems;
+  std::vector<std::shared_ptr<clsConflictEl>> mElements;
   bool mIsCurrent = false;
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsRoomCol> mRooms;
