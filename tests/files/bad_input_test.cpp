@@ -132,11 +132,27 @@ const std::vector<BadFileCase>& Cases() {
       {"Format1002WithATextPastTheEnd",
        [] {
          FileBytes b;
+         AppendHeader(b, 1002);
+         b.Flag(false).Flag(false).Bytes(std::string("\x10\x00" "short", 7));  // the font's face name
+         return b.Str();
+       },
+       62, "Input past end of file", true},
+      // The header is read whole before its format number is acted on.
+      {"Format1002EndingInItsHeader",
+       [] {
+         FileBytes b;
          AppendHeader(b, 1002, {"", "", ""});
          b.Bytes(std::string("\x10\x00" "short", 7));
          return b.Str();
        },
-       62, "Input past end of file", true},
+       62, "Input past end of file"},
+      {"LaterFormatEndingInItsHeader",
+       [] {
+         FileBytes b;
+         AppendHeader(b, 1005, {"Future"});
+         return b.Str();
+       },
+       62, "Input past end of file"},
   };
   return cases;
 }
