@@ -5,6 +5,7 @@
 #include "vantrel/grid/schedule.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/color.h"
+#include "vantrel/model/conflicts.h"
 #include "vantrel/model/error.h"
 #include "vantrel/model/event.h"
 #include "vantrel/model/other_categories.h"

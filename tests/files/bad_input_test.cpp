@@ -12,11 +12,6 @@
 #include "files/file_bytes_builder.h"
 #include "files/schedule_fixture.h"
 
-#if __has_include("vantrel/platform/font.h")
-#define VANTREL_TEST_HAVE_FONT 1
-#else
-#define VANTREL_TEST_HAVE_FONT 0
-#endif
 
 namespace vantrel::files::testing {
 namespace {
@@ -137,11 +132,27 @@ const std::vector<BadFileCase>& Cases() {
       {"Format1002WithATextPastTheEnd",
        [] {
          FileBytes b;
+         AppendHeader(b, 1002);
+         b.Flag(false).Flag(false).Bytes(std::string("\x10\x00" "short", 7));  // the font's face name
+         return b.Str();
+       },
+       62, "Input past end of file", true},
+      // The header is read whole before its format number is acted on.
+      {"Format1002EndingInItsHeader",
+       [] {
+         FileBytes b;
          AppendHeader(b, 1002, {"", "", ""});
          b.Bytes(std::string("\x10\x00" "short", 7));
          return b.Str();
        },
-       62, "Input past end of file", true},
+       62, "Input past end of file"},
+      {"LaterFormatEndingInItsHeader",
+       [] {
+         FileBytes b;
+         AppendHeader(b, 1005, {"Future"});
+         return b.Str();
+       },
+       62, "Input past end of file"},
   };
   return cases;
 }
@@ -182,15 +193,11 @@ TEST_F(ScheduleFileTest, EveryTruncationOfAValidFileIsReportedAsPastTheEnd) {
 }
 
 TEST_F(ScheduleFileTest, AFontSizeThatCannotBeDrawnIsRefused) {
-#if VANTREL_TEST_HAVE_FONT
   ScheduleRecords records = ValidRecords();
   records.font.size = 0;
   EXPECT_FALSE(schedule_.Load(WriteFile("font.sch", CurrentFormatFile(records)), true));
   EXPECT_EQ(Boxes(), std::vector<platform::MessageBoxRequest>{
                          ErrorBox(5, "Invalid procedure call or argument", "FileOps.LoadFile")});
-#else
-  GTEST_SKIP() << "the platform font class is not part of this build";
-#endif
 }
 
 TEST_F(ScheduleFileTest, BytesAfterTheLastRecordAreIgnored) {

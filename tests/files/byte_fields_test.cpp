@@ -58,6 +58,16 @@ TEST(ByteFields, ReaderReadsBackWhatTheWriterWrote) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
+TEST(ByteFields, AFlagIsTrueForAnyValueButZero) {
+  const auto bytes = AsBytes(std::string("\x00\x00" "\x01\x00" "\xff\xff" "\x00\x80" "\x00\x01", 10));
+  BoundedByteReader reader(bytes);
+  EXPECT_FALSE(reader.ReadFlag());
+  EXPECT_TRUE(reader.ReadFlag());
+  EXPECT_TRUE(reader.ReadFlag());
+  EXPECT_TRUE(reader.ReadFlag());
+  EXPECT_TRUE(reader.ReadFlag()) << "a set high byte alone counts";
+}
+
 TEST(ByteFields, TextsUpToTheUnsignedCountAreWrittenLongerOnesOverflow) {
   ByteWriter writer;
   writer.WriteText(std::string(kMaxTextBytes, 'a'));

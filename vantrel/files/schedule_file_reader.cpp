@@ -3,6 +3,7 @@
 #include <bit>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vantrel/files/byte_reader.h"
@@ -82,11 +83,27 @@ class NoRefreshScope {
 };
 
 // The four descriptive texts that follow the format number.
-void ReadDescriptiveTexts(BoundedByteReader& reader, clsScheduleCol& items) {
-  items.SetTitle(reader.ReadText());
-  items.SetSubject(reader.ReadText());
-  items.SetCreator(reader.ReadText());
-  items.SetDescription(reader.ReadText());
+struct DescriptiveTexts {
+  std::string title;
+  std::string subject;
+  std::string creator;
+  std::string description;
+};
+
+DescriptiveTexts ReadDescriptiveTexts(BoundedByteReader& reader) {
+  DescriptiveTexts texts;
+  texts.title = reader.ReadText();
+  texts.subject = reader.ReadText();
+  texts.creator = reader.ReadText();
+  texts.description = reader.ReadText();
+  return texts;
+}
+
+void ApplyDescriptiveTexts(DescriptiveTexts texts, clsScheduleCol& items) {
+  items.SetTitle(std::move(texts.title));
+  items.SetSubject(std::move(texts.subject));
+  items.SetCreator(std::move(texts.creator));
+  items.SetDescription(std::move(texts.description));
 }
 
 void ReadCategoryList(BoundedByteReader& reader, clsCategoryCol& categories, bool withName) {
@@ -142,7 +159,7 @@ void ReadItems(BoundedByteReader& reader, clsScheduleCol& items, const FormatDes
     const std::shared_ptr<clsScheduleEl> item =
         items.Add(name, itemDate, startTime, length, displayText, Variant(category), room);
     if (format.notesAndPriority) {
-      item->SetNotes(notes);
+      item->SetNotes(std::move(notes));
       item->SetPriority(priority);
     }
     if (!format.choices) continue;
@@ -151,7 +168,7 @@ void ReadItems(BoundedByteReader& reader, clsScheduleCol& items, const FormatDes
     for (int32_t k = 1; k <= choiceCount; ++k) {
       // A choice beyond the item's groups fails here with the list's error.
       std::string choice = reader.ReadText();
-      choices->Item(Variant(k))->SetName(choice);
+      choices->Item(Variant(k))->SetName(std::move(choice));
     }
   }
 }
@@ -198,7 +215,7 @@ bool LoadEarlierFormat(const std::string& path, const ScheduleTargets& targets, 
     BoundedByteReader reader(bytes);
     reader.ReadF32();
     reader.ReadI32();
-    ReadDescriptiveTexts(reader, *targets.items);
+    ApplyDescriptiveTexts(ReadDescriptiveTexts(reader), *targets.items);
     ReadScheduleBody(reader, targets, format);
     return true;
   } catch (...) {
@@ -223,8 +240,11 @@ bool LoadFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& it
     BoundedByteReader reader(bytes);
     // An empty file has no header to test; reading on fails at the first record.
     if (!reader.AtEnd()) {
+      // The whole header is read before the format number is trusted, so a
+      // file that ends inside it is reported as cut short, whatever it claims.
       reader.ReadF32();
       const int32_t format = reader.ReadI32();
+      DescriptiveTexts texts = ReadDescriptiveTexts(reader);
       if (format == files::kFormat1002 || format == files::kFormat1003) {
         ShowBox(files::kPreviousVersionText, files::kWarningCaption, platform::MsgIcon::Information);
         return format == files::kFormat1002 ? LoadFileOld_1002(path, items, categories, settings, rooms)
@@ -234,7 +254,7 @@ bool LoadFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& it
         ShowBox(files::kIncompatibleVersionText, files::kErrorCaption, platform::MsgIcon::Exclamation);
         return false;
       }
-      ReadDescriptiveTexts(reader, *items);
+      ApplyDescriptiveTexts(std::move(texts), *items);
     }
     ReadScheduleBody(reader, targets, kCurrentFormat);
     return true;
