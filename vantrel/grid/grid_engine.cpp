@@ -23,8 +23,6 @@ constexpr int32_t kConflictsPerDay = 1;
 constexpr int32_t kConflictsPerRoom = 2;
 
 platform::WidgetFactory& Widgets() { return *platform::Current().widgets; }
-
-int32_t PixelsOf(int32_t twips) { return twips / platform::kTwipsPerPixel; }
 }  // namespace
 
 GridEngine::GridEngine(GridKind kind, std::unique_ptr<platform::HostContainer> site)
@@ -183,8 +181,8 @@ void GridEngine::Resize(int32_t width, int32_t height) {
 }
 
 void GridEngine::LayOutChildren() {
-  const int32_t barWidth = PixelsOf(mVScroll->Geometry().width);
-  const int32_t barHeight = PixelsOf(mHScroll->Geometry().height);
+  const int32_t barWidth = VScrollWidth();
+  const int32_t barHeight = HScrollHeight();
   const int32_t innerWidth = mControlWidth - barWidth;
   const int32_t innerHeight = mControlHeight - barHeight;
   // Each move runs even when the one before failed: a control smaller than its

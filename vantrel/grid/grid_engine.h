@@ -151,7 +151,7 @@ class GridEngine {
   platform::Timer& Timer3() const { return *mTimer3; }
   platform::PictureBox& imgIcon() const { return *mIcon; }
 
-  // State the pointer handling shares with the drawing.
+  // State shared with the file opening and the pointer handling.
   bool Busy() const { return mBusy; }
   void SetBusy(bool busy) { mBusy = busy; }
   bool MouseDown() const { return mMouseDown; }
@@ -204,6 +204,9 @@ class GridEngine {
   void OnItemsChanged();
   void DrawHeaders();
   void LayOutChildren();
+  // The bars' thickness in pixels (they are placed in twips).
+  int32_t VScrollWidth() const;
+  int32_t HScrollHeight() const;
   // True when the control is disabled and running in an application: drawn dimmed.
   bool DisabledInRunMode() const;
   // The text colour of the margin and of plain items when dimmed.

@@ -13,9 +13,10 @@ namespace vantrel::grid {
 namespace {
 // The line height of the grid is the height of this text in the surface font.
 constexpr const char* kLineHeightSample = "A";
-
-int32_t PixelsOf(int32_t twips) { return twips / platform::kTwipsPerPixel; }
 }  // namespace
+
+int32_t GridEngine::VScrollWidth() const { return mVScroll->Geometry().width / platform::kTwipsPerPixel; }
+int32_t GridEngine::HScrollHeight() const { return mHScroll->Geometry().height / platform::kTwipsPerPixel; }
 
 GridState GridEngine::State() const {
   GridState g;
@@ -24,8 +25,8 @@ GridState GridEngine::State() const {
   g.controlHeight = mControlHeight;
   g.surfaceWidth = mScreen->Width();
   g.surfaceHeight = mScreen->Height();
-  g.vScrollWidth = PixelsOf(mVScroll->Geometry().width);
-  g.hScrollHeight = PixelsOf(mHScroll->Geometry().height);
+  g.vScrollWidth = VScrollWidth();
+  g.hScrollHeight = HScrollHeight();
   g.lineHeight = mScreen->TextHeight(kLineHeightSample);
   g.columnWidth = mColumnWidth;
   g.rowHeight = mRowHeight;
