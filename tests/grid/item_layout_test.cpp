@@ -139,3 +139,21 @@ TEST(ItemLayoutTest, CategoryColumnsEndAtTheDayOrTheSurface) {
 
 }  // namespace
 }  // namespace vantrel::grid
+
+namespace vantrel::grid {
+namespace {
+
+TEST(ItemLayoutDayIndexTest, DayIndexCountsCalendarDaysFromMinDateForAnyDate) {
+  GridState g = DayState();
+  for (const Date minDate : {DateSerial(2000, 5, 1), DateSerial(2000, 5, 1) + 0.75, -3.25, 0.0}) {
+    g.minDate = minDate;
+    const ItemPass pass = PrepareItemPass(g);
+    // Whole days, times of day, a time that rounds into the next day, and dates before the epoch.
+    for (const Date date : {DateSerial(2000, 5, 1), DateSerial(2000, 5, 9), DateSerial(2000, 5, 9) + 0.5,
+                            DateSerial(2000, 5, 9) + 0.999999999, -2.0, -2.5, 0.0, 1e12})
+      EXPECT_EQ(DayIndexInPass(pass, date), DaysBetween(minDate, date)) << minDate << " " << date;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::grid

@@ -41,7 +41,7 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
 
       int64_t column = 0;
       if (mKind == GridKind::Days) {
-        column = DaysBetween(mMinDate, item->ItemDate());
+        column = DayIndexInPass(pass, item->ItemDate());
       } else {
         const Variant room(item->Room());
         if (mRooms && mRooms->Exists(room)) column = mRooms->Index(room);

@@ -9,6 +9,9 @@ namespace vantrel::grid {
 namespace {
 // Boxes keep 2 pixels clear on each side of their column.
 constexpr int32_t kBoxInset = 2;
+// Beyond this a serial value is no calendar date anyone schedules on; the
+// calendar arithmetic then decides.
+constexpr double kLargestPlainDay = 1e9;
 }  // namespace
 
 ItemPass PrepareItemPass(const GridState& g) {
@@ -20,7 +23,16 @@ ItemPass PrepareItemPass(const GridState& g) {
   pass.columnsLeft = ColumnsLeft(g);
   pass.endHeight = RowsToEndOfDay(g) * g.rowHeight;
   pass.startMinutes = MinutesBetween(0, g.startTime);
+  pass.minDay = DaysBetween(0, g.minDate);
   return pass;
+}
+
+// Item dates are nearly always whole days, whose day number is the value
+// itself; anything else goes the long way, through the calendar.
+int64_t DayIndexInPass(const ItemPass& pass, Date itemDate) {
+  if (itemDate == std::floor(itemDate) && std::fabs(itemDate) < kLargestPlainDay)
+    return static_cast<int64_t>(itemDate) - pass.minDay;
+  return DaysBetween(0, itemDate) - pass.minDay;
 }
 
 namespace {

@@ -35,6 +35,7 @@ struct ItemPass {
   int32_t columnsLeft = 0;
   int64_t endHeight = 0;  // pixels from the top of the first visible row to the end of the day
   int64_t startMinutes = 0;  // StartTime in whole minutes from serial zero
+  int64_t minDay = 0;        // MinDate in whole days from serial zero
 };
 ItemPass PrepareItemPass(const GridState& g);
 
@@ -42,6 +43,9 @@ ItemPass PrepareItemPass(const GridState& g);
 // visible rows. One that starts above the view and ends below it passes
 // neither test.
 bool ItemRowsVisible(const ItemPass& pass, int64_t itemRow, int64_t itemEndRow);
+
+// The day index of an item's date: the whole days between MinDate and it.
+int64_t DayIndexInPass(const ItemPass& pass, Date itemDate);
 
 // The row of an item, as ItemRow gives it, with the pass's start minutes.
 int64_t ItemRowInPass(const GridState& g, const ItemPass& pass, Date itemStartTime);
