@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -33,6 +34,15 @@ constexpr int kDaysInYear = 366;  // 2024
 constexpr int kFirstDayInView = 180;
 constexpr int kDaysInView = 14;
 constexpr unsigned kSeed = 20240101;
+// Items start on a quarter hour from 07:00 to 18:00 and last 15 minutes to 3 hours.
+constexpr int kQuarterMinutes = 15;
+constexpr int kQuartersPerHour = 4;
+constexpr int kFirstStartHour = 7;
+constexpr int kLastStartHour = 18;
+constexpr int kLongestQuarters = 12;
+// One outcome in four of a draw over the names plus blanks leaves the item without one.
+constexpr int kBlankOutcomesForCategories = 2;
+constexpr int kBlankOutcomesForChoices = 1;
 
 const char* const kCategories[] = {"Meeting", "Client", "Review", "Travel", "Personal", "Training"};
 const char* const kPriorities[] = {"High", "Normal", "Low"};
@@ -48,7 +58,8 @@ std::unique_ptr<vantrel::Schedule> MakeYear(int count, int firstDay, int days) {
   schedule->SetAutoRedraw(false);
   schedule->SetMinMaxDate(DateSerial(2024, 1, 1), DateSerial(2024, 12, 31));
   auto& categories = *schedule->Categories();
-  for (int k = 0; k < 6; ++k) categories.Add(kCategories[k], Rgb(40 * k, 200 - 25 * k, 120 + 20 * k));
+  const int categoryCount = static_cast<int>(std::size(kCategories));
+  for (int k = 0; k < categoryCount; ++k) categories.Add(kCategories[k], Rgb(40 * k, 200 - 25 * k, 120 + 20 * k));
   auto& items = *schedule->ScheduleItems();
   auto priority = items.Categories()->Add("Priority");
   for (const char* name : kPriorities) priority->Add(name, Rgb(200, 60, 60));
@@ -58,21 +69,23 @@ std::unique_ptr<vantrel::Schedule> MakeYear(int count, int firstDay, int days) {
 
   std::mt19937 random(kSeed);
   std::uniform_int_distribution<int> day(firstDay, firstDay + days - 1);
-  std::uniform_int_distribution<int> quarter(7 * 4, 18 * 4);
-  std::uniform_int_distribution<int> length(1, 12);
-  std::uniform_int_distribution<int> category(0, 7);
-  std::uniform_int_distribution<int> choice(0, 3);
+  std::uniform_int_distribution<int> quarter(kFirstStartHour * kQuartersPerHour, kLastStartHour * kQuartersPerHour);
+  std::uniform_int_distribution<int> length(1, kLongestQuarters);
+  std::uniform_int_distribution<int> category(0, categoryCount + kBlankOutcomesForCategories - 1);
+  const int choiceCount = static_cast<int>(std::size(kPriorities));
+  std::uniform_int_distribution<int> choice(0, choiceCount + kBlankOutcomesForChoices - 1);
   const vantrel::Date first = DateSerial(2024, 1, 1);
   for (int i = 0; i < count; ++i) {
     const int q = quarter(random);
     const int c = category(random);
-    const Variant cat = c < 6 ? Variant(kCategories[c]) : Variant();
-    auto item = items.Add("", first + day(random), TimeSerial(q / 4, q % 4 * 15, 0), length(random) * 15,
+    const Variant cat = c < categoryCount ? Variant(kCategories[c]) : Variant();
+    const vantrel::Date start = TimeSerial(q / kQuartersPerHour, q % kQuartersPerHour * kQuarterMinutes, 0);
+    auto item = items.Add("", first + day(random), start, length(random) * kQuarterMinutes,
                           "Appointment " + std::to_string(i), cat);
     const int p = choice(random);
-    if (p < 3) item->Categories()->Item(Variant(1))->SetName(kPriorities[p]);
+    if (p < choiceCount) item->Categories()->Item(Variant(1))->SetName(kPriorities[p]);
     const int s = choice(random);
-    if (s < 3) item->Categories()->Item(Variant(2))->SetName(kStatuses[s]);
+    if (s < choiceCount) item->Categories()->Item(Variant(2))->SetName(kStatuses[s]);
   }
   items.Internal().SetNoRefresh(false);
   schedule->SetAutoRedraw(true);
