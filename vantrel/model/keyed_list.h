@@ -43,6 +43,13 @@ class KeyedList {
     return it->second.value;
   }
   bool HasKey(std::string_view key) const { return keys_.count(FoldCase(key)) != 0; }
+  // The key of the entry at position, folded to lower case; nullopt for an entry stored without one.
+  std::optional<std::string> FoldedKeyAt(int32_t position) const {
+    CheckPosition(position);
+    const Entry& entry = entries_[static_cast<size_t>(position - 1)];
+    if (!entry.keyed) return std::nullopt;
+    return entry.foldedKey;
+  }
   // The position of the entry stored under key, 0 when there is none.
   int32_t PositionOfKey(std::string_view key) const {
     const auto it = keys_.find(FoldCase(key));

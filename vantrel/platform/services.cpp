@@ -12,8 +12,15 @@ bool gInstalled = false;
 void FillMissing(Services& services) {
   Services defaults = headless::MakeServices();
   if (!services.messageBoxes) services.messageBoxes = defaults.messageBoxes;
-  if (!services.locale) services.locale = defaults.locale;
   if (!services.surfaces) services.surfaces = defaults.surfaces;
+  if (!services.locale) services.locale = defaults.locale;
+  if (!services.widgets) services.widgets = defaults.widgets;
+  if (!services.clock) services.clock = defaults.clock;
+  if (!services.screen) services.screen = defaults.screen;
+  if (!services.inputBoxes) services.inputBoxes = defaults.inputBoxes;
+  if (!services.colorChooser) services.colorChooser = defaults.colorChooser;
+  if (!services.dialogs) services.dialogs = defaults.dialogs;
+  if (!services.launcher) services.launcher = defaults.launcher;
 }
 }  // namespace
 

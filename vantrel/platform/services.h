@@ -8,13 +8,27 @@
 namespace vantrel::platform {
 
 class MessageBoxService;
-class Locale;
 class SurfaceFactory;
+class Locale;
+class WidgetFactory;
+class Clock;
+class Screen;
+class InputBoxService;
+class ColorChooserService;
+class DialogRunner;
+class Launcher;
 
 struct Services {
   std::shared_ptr<MessageBoxService> messageBoxes;
-  std::shared_ptr<Locale> locale;
   std::shared_ptr<SurfaceFactory> surfaces;
+  std::shared_ptr<Locale> locale;
+  std::shared_ptr<WidgetFactory> widgets;
+  std::shared_ptr<Clock> clock;
+  std::shared_ptr<Screen> screen;
+  std::shared_ptr<InputBoxService> inputBoxes;
+  std::shared_ptr<ColorChooserService> colorChooser;
+  std::shared_ptr<DialogRunner> dialogs;
+  std::shared_ptr<Launcher> launcher;
 };
 
 // The services in force.

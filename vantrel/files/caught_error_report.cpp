@@ -1,0 +1,28 @@
+#include "vantrel/files/caught_error_report.h"
+
+#include <exception>
+#include <new>
+
+#include "vantrel/model/error.h"
+#include "vantrel/model/globals.h"
+
+namespace vantrel::files {
+
+namespace {
+constexpr int32_t kOutOfMemory = 7;
+constexpr int32_t kInternalError = 51;
+}  // namespace
+
+void ReportCaughtError(const std::string& procedure) {
+  try {
+    throw;
+  } catch (const Error& error) {
+    ReportError(error.Number(), error.Description(), procedure);
+  } catch (const std::bad_alloc&) {
+    ReportError(kOutOfMemory, "Out of memory", procedure);
+  } catch (const std::exception& error) {
+    ReportError(kInternalError, error.what(), procedure);
+  }
+}
+
+}  // namespace vantrel::files

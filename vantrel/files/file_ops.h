@@ -1,0 +1,44 @@
+#pragma once
+// Saving and opening whole schedules as binary schedule files. SaveFile writes
+// the current format (1004); LoadFile reads it and hands files of the two
+// earlier formats (1002, 1003) to their readers. The procedures report their
+// own failures (message boxes and the standard error box) and return False.
+//
+// A schedule without rooms passes no room list (nullptr).
+
+#include <memory>
+#include <string>
+
+namespace vantrel {
+class clsScheduleCol;
+class clsCategoryCol;
+class clsProperties;
+class clsRoomCol;
+}  // namespace vantrel
+
+namespace vantrel::FileOps {
+
+bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
+              const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsProperties>& settings,
+              const std::shared_ptr<clsRoomCol>& rooms = nullptr);
+
+bool LoadFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
+              const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsProperties>& settings,
+              const std::shared_ptr<clsRoomCol>& rooms = nullptr);
+
+// The readers of the earlier formats; LoadFile calls them after its warning.
+bool LoadFileOld_1002(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
+                      const std::shared_ptr<clsCategoryCol>& categories,
+                      const std::shared_ptr<clsProperties>& settings,
+                      const std::shared_ptr<clsRoomCol>& rooms = nullptr);
+bool LoadFileOld_1003(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
+                      const std::shared_ptr<clsCategoryCol>& categories,
+                      const std::shared_ptr<clsProperties>& settings,
+                      const std::shared_ptr<clsRoomCol>& rooms = nullptr);
+
+// True when the file can be opened for reading (it is closed again at once).
+bool FileExists(const std::string& path);
+// Removes the file; any failure (no such file, say) is ignored.
+void DeleteFile(const std::string& path);
+
+}  // namespace vantrel::FileOps

@@ -1,0 +1,43 @@
+#pragma once
+// The font record of a schedule file, and the one place where its fields meet
+// the settings record's font object.
+
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+class clsProperties;
+}
+
+namespace vantrel::files {
+
+class BoundedByteReader;
+class ByteWriter;
+
+inline constexpr int32_t kNormalFontWeight = 400;
+
+struct FontFields {
+  bool Bold = false;
+  bool Italic = false;
+  std::string Name;
+  int32_t Size = 0;  // whole points
+  bool Strikethrough = false;
+  bool Underline = false;
+  int32_t Weight = kNormalFontWeight;
+
+  bool operator==(const FontFields&) const = default;
+};
+
+void WriteFontRecord(ByteWriter& writer, const FontFields& font);
+FontFields ReadFontRecord(BoundedByteReader& reader);
+
+// The settings record's font with its size rounded to whole points (halves to
+// even; Overflow when it does not fit). A record without a font gives the
+// defaults above.
+FontFields FontFieldsOf(const clsProperties& settings);
+// Writes the seven values into the record's font object in file order (bold,
+// italic, name, size, strikethrough, underline, weight); a record without a
+// font first receives a new one.
+void ApplyFontFields(clsProperties& settings, const FontFields& font);
+
+}  // namespace vantrel::files

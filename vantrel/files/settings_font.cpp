@@ -1,0 +1,55 @@
+// The one place where the font record meets the platform's font object.
+#include <memory>
+
+#include "vantrel/files/font_record.h"
+#include "vantrel/model/arithmetic.h"
+#include "vantrel/model/properties.h"
+
+#if __has_include("vantrel/platform/font.h")
+#include "vantrel/platform/font.h"
+#define VANTREL_FILES_HAVE_FONT 1
+#else
+#define VANTREL_FILES_HAVE_FONT 0
+#endif
+
+namespace vantrel::files {
+
+#if VANTREL_FILES_HAVE_FONT
+
+FontFields FontFieldsOf(const clsProperties& settings) {
+  FontFields fields;
+  const std::shared_ptr<platform::Font>& font = settings.Font();
+  if (!font) return fields;
+  fields.Bold = font->Bold();
+  fields.Italic = font->Italic();
+  fields.Name = font->Name();
+  fields.Size = ToLong(font->Size());
+  fields.Strikethrough = font->Strikethrough();
+  fields.Underline = font->Underline();
+  fields.Weight = font->Weight();
+  return fields;
+}
+
+void ApplyFontFields(clsProperties& settings, const FontFields& fields) {
+  if (!settings.Font()) settings.SetFont(std::make_shared<platform::Font>());
+  platform::Font& font = *settings.Font();
+  font.SetBold(fields.Bold);
+  font.SetItalic(fields.Italic);
+  font.SetName(fields.Name);
+  font.SetSize(fields.Size);
+  font.SetStrikethrough(fields.Strikethrough);
+  font.SetUnderline(fields.Underline);
+  font.SetWeight(fields.Weight);
+}
+
+#else
+
+// Until the platform font class is part of the build, the record's font cannot
+// be read or written: files carry the default font fields and a loaded font
+// record is read (so the layout stays checked) but not applied.
+FontFields FontFieldsOf(const clsProperties&) { return FontFields{}; }
+void ApplyFontFields(clsProperties&, const FontFields&) {}
+
+#endif
+
+}  // namespace vantrel::files

@@ -1,0 +1,32 @@
+#include "vantrel/model/category_choices.h"
+
+#include "vantrel/model/named_list_ops.h"
+
+namespace vantrel {
+
+std::shared_ptr<clsSchCategoryEl> clsSchCategoryCol::Item(const Variant& index) const {
+  if (index.ReadsAsNumber()) return mChoices.At(index.AsLong());
+  return mChoices.Find(index.AsText());
+}
+
+std::shared_ptr<clsSchCategoryEl> clsSchCategoryCol::AddChoice(std::string name) {
+  auto choice = std::make_shared<clsSchCategoryEl>();
+  choice->SetName(std::move(name));
+  mChoices.Add(choice);
+  return choice;
+}
+
+void clsSchCategoryCol::RemoveChoice(const Variant& index) {
+  if (index.ReadsAsNumber())
+    mChoices.RemoveAt(index.AsLong());
+  else
+    mChoices.Remove(index.AsText());
+}
+
+void clsSchCategoryCol::ClearChoices() { mChoices.Clear(); }
+
+int16_t clsSchCategoryCol::IndexOfName(const std::string& name) const {
+  return detail::IndexOf<clsSchCategoryEl>(mChoices, Variant(name));
+}
+
+}  // namespace vantrel

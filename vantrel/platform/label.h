@@ -1,0 +1,26 @@
+#pragma once
+// A static text: field captions, read-only values, links.
+
+#include <string>
+
+#include "vantrel/model/color.h"
+#include "vantrel/platform/widget.h"
+
+namespace vantrel::platform {
+
+enum class TextAlignment { Left, Right, Center };
+
+class Label : public Widget {
+ public:
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual TextAlignment Alignment() const = 0;
+  virtual void SetAlignment(TextAlignment alignment) = 0;
+  // Initially the system window-text colour.
+  virtual Color ForeColor() const = 0;
+  virtual void SetForeColor(Color color) = 0;
+
+  Event<> Click;
+};
+
+}  // namespace vantrel::platform

@@ -1,0 +1,10 @@
+#include "vantrel/platform/platform_errors.h"
+
+namespace vantrel::platform {
+
+Error InvalidPropertyValue() { return {errnum::kInvalidPropertyValue, "Invalid property value"}; }
+Error InvalidPropertyArrayIndex() { return {errnum::kInvalidPropertyArrayIndex, "Invalid property array index"}; }
+Error ElementNotFound() { return {errnum::kElementNotFound, "Element not found"}; }
+Error KeyNotUnique() { return {errnum::kKeyNotUnique, "Key is not unique in collection"}; }
+
+}  // namespace vantrel::platform

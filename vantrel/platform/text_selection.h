@@ -1,0 +1,20 @@
+#pragma once
+// The part of a text box that selecting its whole text needs. Positions and
+// lengths count characters (Unicode code points) of Text(), not bytes.
+
+#include <string>
+
+namespace vantrel::platform {
+
+class TextSelection {
+ public:
+  virtual ~TextSelection() = default;
+
+  virtual std::string Text() const = 0;
+  virtual int SelStart() const = 0;
+  virtual int SelLength() const = 0;
+  virtual void SetSelStart(int start) = 0;
+  virtual void SetSelLength(int length) = 0;
+};
+
+}  // namespace vantrel::platform
