@@ -10,6 +10,7 @@
 #include "vantrel/grid/item_layout.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/grid/report_caught.h"
+#include "vantrel/model/arithmetic.h"
 
 namespace vantrel::grid {
 
@@ -123,7 +124,7 @@ void GridEngine::DrawOtherCategoryBars() {
         if (k >= 1)
           PaintMark(s, g, firstRow, header, barsLeft + choiceOffset + kStripeWidth * k - kStripeWidth,
                     group->Item(Variant(static_cast<int>(k)))->Color(), *item);
-        choiceOffset += j <= static_cast<int32_t>(widths.size()) ? widths[j - 1] : OtherBarsWidthOf(groups, j);
+        choiceOffset += widths[j - 1];  // group j exists: Item found it
       }
     }
     s.SetFillMode(FillMode::Hollow);

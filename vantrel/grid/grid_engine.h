@@ -210,7 +210,6 @@ class GridEngine {
   void NotifyHost(const char* propertyName);
   int32_t OtherBarsWidthOf(const clsSchCategorySuperCol& groups, int32_t index) const;
   int32_t MinimumRowHeight() const;
-  void PaintHeaderCells(int64_t first, int64_t last, const GridState& g);
 
   GridKind mKind;
 
