@@ -3,6 +3,7 @@
 
 #include "vantrel/model/categories.h"
 #include "vantrel/model/color.h"
+#include "vantrel/model/conflicts.h"
 #include "vantrel/model/error.h"
 #include "vantrel/model/event.h"
 #include "vantrel/model/other_categories.h"

@@ -73,5 +73,32 @@ TEST(KeyedList, RemovalFreesTheKeyAtAnyPosition) {
   EXPECT_EQ(list.PositionOfKey("A"), 2);
 }
 
+TEST(KeyedList, FrontRemovalAndReinsertionKeepPositionsAndKeys) {
+  KeyedList<std::string> list;
+  constexpr int kEntries = 100;
+  for (int i = 0; i < kEntries; ++i) list.Add(std::to_string(i), "k" + std::to_string(i));
+  for (int i = 0; i < 70; ++i) list.RemoveAt(1);  // past the point where the dead front is dropped
+  EXPECT_EQ(list.Count(), 30);
+  EXPECT_EQ(list.At(1), "70");
+  EXPECT_EQ(list.PositionOfKey("K99"), 30);
+  EXPECT_FALSE(list.HasKey("k69"));
+  list.InsertBefore(1, "front", "F");
+  list.InsertBefore(2, "second");
+  list.InsertAfter(list.Count(), "back", "B");
+  EXPECT_EQ(list.At(1), "front");
+  EXPECT_EQ(list.At(2), "second");
+  EXPECT_EQ(list.At(3), "70");
+  EXPECT_EQ(list.PositionOfKey("b"), 33);
+  EXPECT_EQ(list.FoldedKeyAt(1), "f");
+  EXPECT_EQ(list.FoldedKeyAt(2), std::nullopt);
+  list.RemoveAt(2);
+  list.Remove("k80");
+  EXPECT_EQ(list.PositionOfKey("k81"), 12);
+  EXPECT_EQ(Contents(list).size(), 31u);
+  while (list.Count() > 0) list.RemoveAt(1);
+  list.Add("again", "F");
+  EXPECT_EQ(list.Find("f"), "again");
+}
+
 }  // namespace
 }  // namespace vantrel

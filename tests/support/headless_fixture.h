@@ -13,8 +13,8 @@
 #include "vantrel/platform/headless/headless_widget_factory.h"
 #include "vantrel/platform/headless/manual_clock.h"
 #include "vantrel/platform/headless/headless_services.h"
-#include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/locale.h"
+#include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/services.h"
 
 namespace vantrel::testing {
@@ -27,9 +27,9 @@ class ScopedHeadlessPlatform {
   ScopedHeadlessPlatform& operator=(const ScopedHeadlessPlatform&) = delete;
 
   platform::headless::HeadlessMessageBoxes& MessageBoxes() const { return *messageBoxes_; }
-  platform::raster::RasterSurfaceFactory& Surfaces() const { return *surfaces_; }
   // The locale in force (United States English unless the test installs another).
   const platform::Locale& Locale() const { return *platform::Current().locale; }
+  platform::raster::RasterSurfaceFactory& Surfaces() const { return *surfaces_; }
   platform::headless::HeadlessWidgetFactory& Widgets() const { return *widgets_; }
   platform::headless::ManualClock& Clock() const { return *clock_; }
   platform::headless::HeadlessScreen& Screen() const { return *screen_; }

@@ -57,22 +57,23 @@ std::shared_ptr<clsCategoryEl> clsCategoryCol::Item(const Variant& index) const 
 bool clsCategoryCol::Exists(const Variant& index) const {
   if (index.IsEmpty()) return false;
   if (const auto number = index.NumericValue()) return *number >= 1 && *number <= Count();
-  return detail::PositionOfName<clsCategoryEl>(mElements, index.AsText()) != 0;
+  return named_list::PositionOfName<clsCategoryEl>(mElements, index.AsText()) != 0;
 }
 
-int16_t clsCategoryCol::Index(const Variant& key) const { return detail::IndexOf<clsCategoryEl>(mElements, key); }
+int16_t clsCategoryCol::Index(const Variant& key) const { return named_list::IndexOf<clsCategoryEl>(mElements, key); }
 
 int16_t clsCategoryCol::IndexOfName(const std::string& name) const {
-  return detail::IndexOf<clsCategoryEl>(mElements, Variant(name));
+  return named_list::IndexOf<clsCategoryEl>(mElements, Variant(name));
 }
 
 void clsCategoryCol::SetIndex(const Variant& key, int16_t position) {
-  detail::Move<clsCategoryEl>(mElements, key, position, WriteCategoryName, [this](int32_t replaced) { RemoveAt(replaced); });
+  named_list::Move<clsCategoryEl>(mElements, key, position, WriteCategoryName,
+                                  [this](int32_t replaced) { RemoveAt(replaced); });
 }
 
 std::shared_ptr<clsCategoryEl> clsCategoryCol::Rename(const Variant& key, const std::string& newName) {
-  return detail::Rename<clsCategoryEl>(mElements, key, newName, WriteCategoryName,
-                                       [this](int32_t replaced) { RemoveAt(replaced); });
+  return named_list::Rename<clsCategoryEl>(mElements, key, newName, WriteCategoryName,
+                                           [this](int32_t replaced) { RemoveAt(replaced); });
 }
 
 bool clsCategoryCol::Dirty() const {

@@ -100,6 +100,7 @@ class clsCategoryCol {
     // While true, Add raises no CatAdded (bulk loading).
     bool NoRefresh() const { return owner_.mNoRefresh; }
     void SetNoRefresh(bool value) { owner_.mNoRefresh = value; }
+    int16_t IndexOfName(const std::string& name) const { return owner_.IndexOfName(name); }
 
    private:
     friend class clsCategoryCol;

@@ -26,7 +26,7 @@ void clsSchCategoryCol::RemoveChoice(const Variant& index) {
 void clsSchCategoryCol::ClearChoices() { mChoices.Clear(); }
 
 int16_t clsSchCategoryCol::IndexOfName(const std::string& name) const {
-  return detail::IndexOf<clsSchCategoryEl>(mChoices, Variant(name));
+  return named_list::IndexOf<clsSchCategoryEl>(mChoices, Variant(name));
 }
 
 }  // namespace vantrel

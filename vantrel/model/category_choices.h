@@ -33,6 +33,9 @@ class clsSchCategoryCol {
   // A number or numeric text selects by position; choices have no keys, so a
   // name fails with the missing-key error.
   std::shared_ptr<clsSchCategoryEl> Item(const Variant& index) const;
+  // A numeric text gives that number; otherwise the position of the first
+  // choice of that name, 0 when there is none.
+  int16_t IndexOfName(const std::string& name) const;
 
   // Library-internal members: the item collection keeps the choices in step
   // with the groups; the dialogs and the file readers fill them.
@@ -42,8 +45,6 @@ class clsSchCategoryCol {
     // A number or numeric text removes by position, anything else by key.
     void Remove(const Variant& index) { owner_.RemoveChoice(index); }
     void Clear() { owner_.ClearChoices(); }
-    // A numeric text gives that number; otherwise the position of the first
-    // choice of that name, 0 when there is none.
     int16_t IndexOfName(const std::string& name) const { return owner_.IndexOfName(name); }
 
    private:
@@ -57,7 +58,6 @@ class clsSchCategoryCol {
   std::shared_ptr<clsSchCategoryEl> AddChoice(std::string name);
   void RemoveChoice(const Variant& index);
   void ClearChoices();
-  int16_t IndexOfName(const std::string& name) const;
 
   KeyedList<std::shared_ptr<clsSchCategoryEl>> mChoices;
   std::string mName;

@@ -12,39 +12,6 @@ namespace {
 
 constexpr int32_t kNoEntry = -1;
 
-// Appends "y conflicts with x" to the result in constant time: the entry of
-// each position is found through a table, and a sub-entry is added only once.
-class ConflictRegistry {
- public:
-  ConflictRegistry(int32_t highestPosition, bool positionsRepeat)
-      : entryOf_(static_cast<size_t>(highestPosition) + 2, kNoEntry), positionsRepeat_(positionsRepeat) {}
-
-  void Register(int32_t x, int32_t y) {
-    int32_t& entry = entryOf_[static_cast<size_t>(x + 1)];
-    if (entry == kNoEntry) {
-      entry = static_cast<int32_t>(result_.size());
-      result_.push_back(ConflictEntry{x, {}});
-    }
-    // When every record has its own position, every pair of positions is met
-    // once, so nothing can be registered twice. Only a probe that is also an
-    // item of the collection repeats a position and needs the check.
-    if (positionsRepeat_ && !registered_.insert(PairKey(x, y)).second) return;
-    result_[static_cast<size_t>(entry)].items.push_back(y);
-  }
-
-  ConflictList Take() { return std::move(result_); }
-
- private:
-  static uint64_t PairKey(int32_t x, int32_t y) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
-  }
-
-  std::vector<int32_t> entryOf_;
-  bool positionsRepeat_;
-  std::unordered_set<uint64_t> registered_;
-  ConflictList result_;
-};
-
 // A pair of places in a run, the earlier place first.
 struct PlacePair {
   int32_t first;
@@ -126,48 +93,138 @@ std::pair<int32_t, bool> ScanPositions(const std::vector<ConflictRecord>& record
   return {highest, repeats};
 }
 
-}  // namespace
+// The pairs to register, "q under p, then p under q", in the order of a
+// comparison of every record with every later record of its run. The walk can
+// be repeated and gives the same pairs each time, so the result can be laid
+// out in two passes (count, then place) without storing the pairs in between.
+class PairWalk {
+ public:
+  PairWalk(const std::vector<ConflictRecord>& records, const ConflictSearch& search, bool positionsRepeat)
+      : records_(records), search_(search), positionsRepeat_(positionsRepeat) {
+    SortRecords();
+    FindExaminedRuns();
+  }
 
-ConflictList FindConflicts(const std::vector<ConflictRecord>& records, const ConflictSearch& search) {
-  if (search.mode != kConflictDayMode && search.mode != kConflictRoomMode) return {};
-  const bool roomMode = search.mode == kConflictRoomMode;
-  const auto [highestPosition, positionsRepeat] = ScanPositions(records);
-
-  // Equal room names always share the hash, so the name only parts records
-  // whose different names happen to hash alike.
-  std::vector<const ConflictRecord*> sorted;
-  sorted.reserve(records.size());
-  for (const ConflictRecord& record : records) sorted.push_back(&record);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const ConflictRecord* x, const ConflictRecord* y) {
-    return x->sortKey != y->sortKey ? x->sortKey < y->sortKey : x->roomRank < y->roomRank;
-  });
-
-  const auto sameGroup = [roomMode](const ConflictRecord& x, const ConflictRecord& y) {
-    return roomMode ? x.roomRank == y.roomRank : x.itemDate == y.itemDate;
-  };
-  const ConflictRecord* probe = search.hasProbe && !records.empty() ? &records.back() : nullptr;
-
-  ConflictRegistry registry(highestPosition, positionsRepeat);
-  RunSweep sweep;
-  std::vector<const ConflictRecord*> run;
-  for (size_t begin = 0; begin < sorted.size();) {
-    size_t end = begin + 1;
-    while (end < sorted.size() && sameGroup(*sorted[end - 1], *sorted[end])) ++end;
-    const bool examined = end - begin >= 2 && (probe == nullptr || sameGroup(*sorted[begin], *probe));
-    if (examined) {
-      run.assign(sorted.begin() + static_cast<std::ptrdiff_t>(begin), sorted.begin() + static_cast<std::ptrdiff_t>(end));
-      sweep.ForEachOverlap(run, [&](const ConflictRecord& a, const ConflictRecord& b) {
+  template <class Visit>
+  void ForEachPair(Visit&& visit) {
+    // When every record has its own position, every pair of positions is met
+    // once, so nothing can be registered twice. Only a probe that is also an
+    // item of the collection repeats a position and needs the check; either
+    // both halves of such a pair were registered before or neither was.
+    std::unordered_set<uint64_t> registered;
+    for (const auto& [begin, end] : examinedRuns_) {
+      run_.clear();
+      for (size_t place = begin; place < end; ++place) run_.push_back(&RecordAt(place));
+      sweep_.ForEachOverlap(run_, [&](const ConflictRecord& a, const ConflictRecord& b) {
         const int32_t p = a.position;
         const int32_t q = b.position;
-        if (p == search.ignoreIndex || q == search.ignoreIndex || p == q) return;
-        if (search.hasProbe && p != search.probeIndex && q != search.probeIndex) return;
-        registry.Register(p, q);
-        registry.Register(q, p);
+        if (p == search_.ignoreIndex || q == search_.ignoreIndex || p == q) return;
+        if (search_.hasProbe && p != search_.probeIndex && q != search_.probeIndex) return;
+        if (positionsRepeat_ && !registered.insert(UnorderedKey(p, q)).second) return;
+        visit(p, q);
       });
     }
-    begin = end;
   }
-  return registry.Take();
+
+ private:
+  struct SortEntry {
+    int64_t key;
+    int32_t record;
+  };
+
+  // Equal room names always share the hash, so the name only parts records
+  // whose different names happen to hash alike. Ties keep collection order.
+  void SortRecords() {
+    constexpr int64_t kRankRange = int64_t{1} << 32;
+    order_.reserve(records_.size());
+    for (size_t i = 0; i < records_.size(); ++i)
+      order_.push_back(SortEntry{records_[i].sortKey * kRankRange + records_[i].roomRank, static_cast<int32_t>(i)});
+    std::sort(order_.begin(), order_.end(), [](const SortEntry& x, const SortEntry& y) {
+      return x.key != y.key ? x.key < y.key : x.record < y.record;
+    });
+  }
+
+  // Maximal runs of neighbours sharing the group value (the exact date, or
+  // the room name); single records, and with a probe the runs of other groups,
+  // have nothing to examine.
+  void FindExaminedRuns() {
+    const ConflictRecord* probe = search_.hasProbe && !records_.empty() ? &records_.back() : nullptr;
+    for (size_t begin = 0; begin < order_.size();) {
+      size_t end = begin + 1;
+      while (end < order_.size() && SameGroup(RecordAt(end - 1), RecordAt(end))) ++end;
+      if (end - begin >= 2 && (probe == nullptr || SameGroup(RecordAt(begin), *probe))) examinedRuns_.emplace_back(begin, end);
+      begin = end;
+    }
+  }
+
+  bool SameGroup(const ConflictRecord& x, const ConflictRecord& y) const {
+    return search_.mode == kConflictRoomMode ? x.roomRank == y.roomRank : x.itemDate == y.itemDate;
+  }
+
+  const ConflictRecord& RecordAt(size_t place) const { return records_[static_cast<size_t>(order_[place].record)]; }
+
+  static uint64_t UnorderedKey(int32_t p, int32_t q) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(std::max(p, q))) << 32) | static_cast<uint32_t>(std::min(p, q));
+  }
+
+  const std::vector<ConflictRecord>& records_;
+  const ConflictSearch& search_;
+  bool positionsRepeat_;
+  std::vector<SortEntry> order_;
+  std::vector<std::pair<size_t, size_t>> examinedRuns_;
+  std::vector<const ConflictRecord*> run_;
+  RunSweep sweep_;
+};
+
+}  // namespace
+
+ConflictList ConflictTable::ToList() const {
+  ConflictList list;
+  for (size_t e = 0; e < indexes.size(); ++e)
+    list.push_back(ConflictEntry{indexes[e], std::vector<int32_t>(items.begin() + firstItems[e], items.begin() + firstItems[e + 1])});
+  return list;
+}
+
+ConflictTable FindConflicts(const std::vector<ConflictRecord>& records, const ConflictSearch& search) {
+  ConflictTable table;
+  table.firstItems.push_back(0);
+  if (search.mode != kConflictDayMode && search.mode != kConflictRoomMode) return table;
+  const auto [highestPosition, positionsRepeat] = ScanPositions(records);
+  PairWalk walk(records, search, positionsRepeat);
+
+  // First pass: the elements in order of first registration, and how many
+  // items each lists. Registration is constant time through a table by position.
+  std::vector<int32_t> elementOf(static_cast<size_t>(highestPosition) + 2, kNoEntry);
+  std::vector<int32_t> counts;
+  const auto count = [&](int32_t position) {
+    int32_t& element = elementOf[static_cast<size_t>(position + 1)];
+    if (element == kNoEntry) {
+      element = static_cast<int32_t>(table.indexes.size());
+      table.indexes.push_back(position);
+      counts.push_back(0);
+    }
+    ++counts[static_cast<size_t>(element)];
+  };
+  walk.ForEachPair([&](int32_t p, int32_t q) {
+    count(p);
+    count(q);
+  });
+
+  // Second pass: each item goes to the next free place of its element's list.
+  table.firstItems.resize(counts.size() + 1);
+  std::partial_sum(counts.begin(), counts.end(), table.firstItems.begin() + 1);
+  std::vector<int32_t>& next = counts;
+  std::copy(table.firstItems.begin(), table.firstItems.end() - 1, next.begin());
+  table.items.resize(static_cast<size_t>(table.firstItems.back()));
+  const auto place = [&](int32_t position, int32_t item) {
+    const auto element = static_cast<size_t>(elementOf[static_cast<size_t>(position + 1)]);
+    table.items[static_cast<size_t>(next[element]++)] = item;
+  };
+  walk.ForEachPair([&](int32_t p, int32_t q) {
+    place(p, q);
+    place(q, p);
+  });
+  return table;
 }
 
 }  // namespace vantrel

@@ -4,11 +4,13 @@
 // the order the conflict collection presents them.
 //
 // The order of the result is part of the contract: records are grouped after a
-// stable sort on their sort key, runs of neighbours sharing a group value are
-// examined, and the pairs of a run are registered as if every record were
-// compared with every later record of its run. The work, though, stays near
-// linear when few pairs overlap: a sweep over start times finds the overlapping
-// pairs, and registration is constant time per pair.
+// stable sort on their sort key, runs of neighbours sharing a group value (the
+// exact date, or the room name) are examined, and the pairs of a run are
+// registered as if every record were compared with every later record of its
+// run. The work, though, stays near linear when few pairs overlap: a sweep over
+// start times finds the overlapping pairs, and registration is constant time
+// per pair. Spans are half-open in whole minutes: spans that only touch do not
+// conflict, equal spans do.
 
 #include <cstdint>
 #include <vector>
@@ -29,8 +31,8 @@ struct ConflictRecord {
   int32_t startMinute = 0;  // time of day in whole minutes
   int32_t length = 1;       // minutes; items never hold less than one
   int32_t sortKey = 0;      // day mode: the nearest whole day; room mode: the room hash
-  int32_t roomRank = 0;     // room mode: the rank of the resolved room name among the
-                            // distinct names (equal names, equal ranks); 0 in day mode
+  int32_t roomRank = 0;     // room mode: the rank (from 0) of the resolved room name among
+                            // the distinct names, in byte order; 0 in day mode
 };
 
 struct ConflictSearch {
@@ -49,7 +51,17 @@ struct ConflictEntry {
 };
 using ConflictList = std::vector<ConflictEntry>;
 
+// The same result in three flat arrays, which a build of hundreds of thousands
+// of pairs fills without an allocation per element.
+struct ConflictTable {
+  std::vector<int32_t> indexes;     // the elements' positions, in order
+  std::vector<int32_t> firstItems;  // element e lists items[firstItems[e] .. firstItems[e + 1])
+  std::vector<int32_t> items;
+
+  ConflictList ToList() const;
+};
+
 // Positions must lie in kProbePosition..records.size(); lengths must be at least 1.
-ConflictList FindConflicts(const std::vector<ConflictRecord>& records, const ConflictSearch& search);
+ConflictTable FindConflicts(const std::vector<ConflictRecord>& records, const ConflictSearch& search);
 
 }  // namespace vantrel

@@ -13,19 +13,31 @@
 namespace vantrel {
 
 clsConflictSubCol::clsConflictSubCol(std::vector<int32_t> indexes)
-    : mIndexes(std::move(indexes)), mElements(mIndexes.size()) {}
+    : clsConflictSubCol(std::make_shared<const std::vector<int32_t>>(std::move(indexes)), 0, 0) {
+  mLast = mBuffer->size();
+}
 
-int16_t clsConflictSubCol::Count() const { return CheckedInteger(static_cast<int64_t>(mIndexes.size())); }
+clsConflictSubCol::clsConflictSubCol(std::shared_ptr<const std::vector<int32_t>> buffer, size_t first, size_t last)
+    : mBuffer(std::move(buffer)), mFirst(first), mLast(last) {}
+
+std::span<const int32_t> clsConflictSubCol::Indexes() const {
+  if (!mBuffer) return {};
+  return std::span<const int32_t>(*mBuffer).subspan(mFirst, mLast - mFirst);
+}
+
+int16_t clsConflictSubCol::Count() const { return CheckedInteger(static_cast<int64_t>(mLast - mFirst)); }
 
 std::shared_ptr<clsConflictSubEl> clsConflictSubCol::Item(int16_t Index) const {
-  if (Index < 1 || static_cast<size_t>(Index) > mIndexes.size()) throw Error::SubscriptOutOfRange();
+  const std::span<const int32_t> indexes = Indexes();
+  if (Index < 1 || static_cast<size_t>(Index) > indexes.size()) throw Error::SubscriptOutOfRange();
+  if (mElements.empty()) mElements.resize(indexes.size());
   std::shared_ptr<clsConflictSubEl>& element = mElements[static_cast<size_t>(Index - 1)];
-  if (!element) element = std::make_shared<clsConflictSubEl>(mIndexes[static_cast<size_t>(Index - 1)]);
+  if (!element) element = std::make_shared<clsConflictSubEl>(indexes[static_cast<size_t>(Index - 1)]);
   return element;
 }
 
 bool clsConflictSubCol::Exists(int32_t ScheduledIndex) const {
-  for (const int32_t index : mIndexes)
+  for (const int32_t index : Indexes())
     if (index == ScheduledIndex) return true;
   return false;
 }
@@ -48,12 +60,20 @@ clsConflictCol::clsConflictCol() {
 
 int16_t clsConflictCol::Count() {
   BringUpToDate();
-  return CheckedInteger(mElements.Count());
+  return CheckedInteger(static_cast<int64_t>(mIndexes.size()));
 }
 
 std::shared_ptr<clsConflictEl> clsConflictCol::Item(int16_t Index) {
   BringUpToDate();
-  return mElements.At(Index);
+  if (Index < 1 || static_cast<size_t>(Index) > mIndexes.size()) throw Error::SubscriptOutOfRange();
+  const auto at = static_cast<size_t>(Index - 1);
+  if (mElements.empty()) mElements.resize(mIndexes.size());
+  if (!mElements[at]) {
+    auto items = std::make_shared<clsConflictSubCol>(mItems, static_cast<size_t>(mFirstItems[at]),
+                                                     static_cast<size_t>(mFirstItems[at + 1]));
+    mElements[at] = std::make_shared<clsConflictEl>(mIndexes[at], std::move(items));
+  }
+  return mElements[at];
 }
 
 bool clsConflictCol::Exists(int32_t ScheduledIndex) {
@@ -67,11 +87,11 @@ int32_t clsConflictCol::ConflictDayCount() {
   if (mMode != kConflictDayMode || !mScheduleItems) return 0;
   int32_t days = 0;
   Date previousDay = 0;
-  mElements.ForEach([&](const std::shared_ptr<clsConflictEl>& element) {
-    const Date day = mScheduleItems->Item(Variant(static_cast<double>(element->Index())))->ItemDate();
+  for (const int32_t index : mIndexes) {
+    const Date day = mScheduleItems->Item(Variant(static_cast<double>(index)))->ItemDate();
     if (day != previousDay) ++days;
     previousDay = day;
-  });
+  }
   return days;
 }
 
@@ -84,8 +104,7 @@ void clsConflictCol::Build() {
   // unknown: the collection then stays empty, and the box shows only once.
   mBuilding = true;
   if (!mScheduleItems) return;
-  mElements.Clear();
-  mHasElement.clear();
+  Fill(ConflictTable{{}, {0}, {}});
   try {
     ConflictRecordSource source;
     source.items = mScheduleItems.get();
@@ -120,13 +139,13 @@ void clsConflictCol::Build() {
   mBuilding = false;
 }
 
-void clsConflictCol::Fill(const ConflictList& conflicts) {
-  for (const ConflictEntry& entry : conflicts) {
-    mElements.Add(std::make_shared<clsConflictEl>(entry.index, std::make_shared<clsConflictSubCol>(entry.items)));
-    const auto slot = static_cast<size_t>(static_cast<int64_t>(entry.index) + 1);
-    if (slot >= mHasElement.size()) mHasElement.resize(slot + 1, false);
-    mHasElement[slot] = true;
-  }
+void clsConflictCol::Fill(ConflictTable conflicts) {
+  mIndexes = std::move(conflicts.indexes);
+  mFirstItems = std::move(conflicts.firstItems);
+  mItems = std::make_shared<const std::vector<int32_t>>(std::move(conflicts.items));
+  mElements.clear();
+  mHasElement.assign(mScheduleItems ? static_cast<size_t>(mScheduleItems->Count()) + 2 : 0, false);
+  for (const int32_t index : mIndexes) mHasElement[static_cast<size_t>(static_cast<int64_t>(index) + 1)] = true;
 }
 
 }  // namespace vantrel

@@ -9,11 +9,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "vantrel/model/conflict_search.h"
-#include "vantrel/model/keyed_list.h"
 #include "vantrel/model/room_hash.h"
 
 namespace vantrel {
@@ -37,6 +37,8 @@ class clsConflictSubCol {
  public:
   clsConflictSubCol() = default;
   explicit clsConflictSubCol(std::vector<int32_t> indexes);
+  // The indexes [first, last) of a buffer shared with the other lists of a build.
+  clsConflictSubCol(std::shared_ptr<const std::vector<int32_t>> buffer, size_t first, size_t last);
 
   // 16-bit: a list of more than 32,767 raises Overflow (6).
   int16_t Count() const;
@@ -45,9 +47,14 @@ class clsConflictSubCol {
   bool Exists(int32_t ScheduledIndex) const;
 
  private:
-  std::vector<int32_t> mIndexes;
-  // A build may list hundreds of thousands of pairs; the element objects are
-  // made when first read, and then kept so that a position always gives the same one.
+  std::span<const int32_t> Indexes() const;
+
+  // A build may list hundreds of thousands of pairs: the lists of one build
+  // share one buffer of indexes, and the element objects are made when first
+  // read, then kept so that a position always gives the same one.
+  std::shared_ptr<const std::vector<int32_t>> mBuffer;
+  size_t mFirst = 0;
+  size_t mLast = 0;
   mutable std::vector<std::shared_ptr<clsConflictSubEl>> mElements;
 };
 
@@ -123,9 +130,15 @@ class clsConflictCol {
  private:
   void BringUpToDate();
   void Build();
-  void Fill(const ConflictList& conflicts);
+  void Fill(ConflictTable conflicts);
 
-  KeyedList<std::shared_ptr<clsConflictEl>> mElements;
+  // The result of the last build. Element objects are made when first read
+  // (most elements of a large build never are) and then kept, so that a
+  // position always gives the same object.
+  std::vector<int32_t> mIndexes;
+  std::vector<int32_t> mFirstItems;
+  std::shared_ptr<const std::vector<int32_t>> mItems;
+  std::vector<std::shared_ptr<clsConflictEl>> mElements;
   bool mIsCurrent = false;
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsRoomCol> mRooms;

@@ -2,15 +2,16 @@
 // The ordered container behind every collection class: 1-based positions in
 // insertion order, optional unique text keys compared without regard to case.
 // Appending, lookup by position or key, and removal at either end are O(1)
-// (amortised), so filling and clearing a full collection stays linear.
+// (amortised), so filling and clearing a full collection stays linear. An empty
+// list allocates nothing, which matters because every schedule item carries one.
 // Every failing call raises the platform's collection error and changes nothing.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "vantrel/model/error.h"
 #include "vantrel/model/text_compare.h"
@@ -20,7 +21,7 @@ namespace vantrel {
 template <class T>
 class KeyedList {
  public:
-  int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+  int32_t Count() const { return static_cast<int32_t>(entries_.size() - head_); }
 
   // Appends, or inserts in front of / behind an existing position.
   void Add(T value, std::optional<std::string_view> key = std::nullopt) { Insert(Count(), std::move(value), key); }
@@ -35,7 +36,7 @@ class KeyedList {
 
   const T& At(int32_t position) const {
     CheckPosition(position);
-    return entries_[static_cast<size_t>(position - 1)].value;
+    return EntryAt(position).value;
   }
   const T& Find(std::string_view key) const {
     const auto it = keys_.find(FoldCase(key));
@@ -46,7 +47,7 @@ class KeyedList {
   // The key of the entry at position, folded to lower case; nullopt for an entry stored without one.
   std::optional<std::string> FoldedKeyAt(int32_t position) const {
     CheckPosition(position);
-    const Entry& entry = entries_[static_cast<size_t>(position - 1)];
+    const Entry& entry = EntryAt(position);
     if (!entry.keyed) return std::nullopt;
     return entry.foldedKey;
   }
@@ -58,14 +59,14 @@ class KeyedList {
 
   void RemoveAt(int32_t position) {
     CheckPosition(position);
-    const auto index = static_cast<size_t>(position - 1);
-    if (entries_[index].keyed) keys_.erase(entries_[index].foldedKey);
-    if (index == 0)
-      entries_.pop_front();
-    else if (index + 1 == entries_.size())
+    Entry& entry = EntryAt(position);
+    if (entry.keyed) keys_.erase(entry.foldedKey);
+    if (position == 1)
+      PopFront();
+    else if (position == Count())
       entries_.pop_back();
     else
-      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(head_ + static_cast<size_t>(position - 1)));
   }
   void Remove(std::string_view key) {
     const int32_t position = PositionOfKey(key);
@@ -74,12 +75,13 @@ class KeyedList {
   }
   void Clear() {
     entries_.clear();
+    head_ = 0;
     keys_.clear();
   }
 
   template <class Fn>
   void ForEach(Fn&& fn) const {
-    for (const auto& entry : entries_) fn(entry.value);
+    for (size_t i = head_; i < entries_.size(); ++i) fn(entries_[i].value);
   }
 
  private:
@@ -98,10 +100,27 @@ class KeyedList {
     if (position < 1 || position > Count()) throw Error::SubscriptOutOfRange();
   }
 
+  Entry& EntryAt(int32_t position) { return entries_[head_ + static_cast<size_t>(position - 1)]; }
+  const Entry& EntryAt(int32_t position) const { return entries_[head_ + static_cast<size_t>(position - 1)]; }
+
   int32_t PositionOfId(uint64_t id) const {
-    for (size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].id == id) return static_cast<int32_t>(i + 1);
+    for (size_t i = head_; i < entries_.size(); ++i)
+      if (entries_[i].id == id) return static_cast<int32_t>(i - head_ + 1);
     return 0;
+  }
+
+  // Removing the first entry only moves the head; the dead slots in front are
+  // dropped once they make up half the storage, which keeps it amortised O(1).
+  void PopFront() {
+    entries_[head_] = Entry{};
+    ++head_;
+    if (head_ == entries_.size()) {
+      entries_.clear();
+      head_ = 0;
+    } else if (head_ >= kMinCompaction && head_ * 2 >= entries_.size()) {
+      entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
+      head_ = 0;
+    }
   }
 
   // Inserts so that the new entry has index `index` (0-based).
@@ -111,15 +130,21 @@ class KeyedList {
       if (keys_.count(entry.foldedKey)) throw Error::DuplicateKey();
       keys_.emplace(entry.foldedKey, KeyedValue{entry.id, entry.value});
     }
-    if (index == Count())
+    if (index == Count()) {
       entries_.push_back(std::move(entry));
-    else if (index == 0)
-      entries_.push_front(std::move(entry));
-    else
-      entries_.insert(entries_.begin() + index, std::move(entry));
+    } else if (index == 0 && head_ > 0) {
+      entries_[--head_] = std::move(entry);
+    } else {
+      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(head_ + static_cast<size_t>(index)),
+                      std::move(entry));
+    }
   }
 
-  std::deque<Entry> entries_;
+  static constexpr size_t kMinCompaction = 16;
+
+  // Live entries are entries_[head_ ..]; the slots in front are dead.
+  std::vector<Entry> entries_;
+  size_t head_ = 0;
   std::unordered_map<std::string, KeyedValue> keys_;
   uint64_t nextId_ = 0;
 };

@@ -25,7 +25,7 @@
 #include "vantrel/model/text_compare.h"
 #include "vantrel/model/variant.h"
 
-namespace vantrel::detail {
+namespace vantrel::named_list {
 
 template <class E>
 using NamedList = KeyedList<std::shared_ptr<E>>;
@@ -158,4 +158,4 @@ void Move(NamedList<E>& list, const Variant& key, int16_t newPosition, WriteName
   RekeyInPlace<E>(list, to, rememberedName, originalKey.value_or(rememberedName), writeName, removeEntry);
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::named_list

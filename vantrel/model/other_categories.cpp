@@ -55,20 +55,23 @@ std::shared_ptr<clsCategoryCol> clsSchCategorySuperCol::Item(const Variant& inde
 
 bool clsSchCategorySuperCol::Exists(const std::string& categoryName) const {
   bool found = false;
-  mGroups.ForEach([&](const std::shared_ptr<clsCategoryCol>& group) { found = found || group->Name() == categoryName; });
+  mGroups.ForEach(
+      [&](const std::shared_ptr<clsCategoryCol>& group) { found = found || group->Name() == categoryName; });
   return found;
 }
 
-int16_t clsSchCategorySuperCol::Index(const Variant& key) const { return detail::IndexOf<clsCategoryCol>(mGroups, key); }
+int16_t clsSchCategorySuperCol::Index(const Variant& key) const {
+  return named_list::IndexOf<clsCategoryCol>(mGroups, key);
+}
 
 void clsSchCategorySuperCol::SetIndex(const Variant& key, int16_t position) {
-  detail::Move<clsCategoryCol>(mGroups, key, position, WriteGroupName,
-                               [this](int32_t replaced) { mGroups.RemoveAt(replaced); });
+  named_list::Move<clsCategoryCol>(mGroups, key, position, WriteGroupName,
+                                   [this](int32_t replaced) { mGroups.RemoveAt(replaced); });
 }
 
 std::shared_ptr<clsCategoryCol> clsSchCategorySuperCol::Rename(const Variant& key, const std::string& newName) {
-  return detail::Rename<clsCategoryCol>(mGroups, key, newName, WriteGroupName,
-                                        [this](int32_t replaced) { mGroups.RemoveAt(replaced); });
+  return named_list::Rename<clsCategoryCol>(mGroups, key, newName, WriteGroupName,
+                                            [this](int32_t replaced) { mGroups.RemoveAt(replaced); });
 }
 
 }  // namespace vantrel

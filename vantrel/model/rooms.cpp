@@ -74,22 +74,23 @@ bool clsRoomCol::Exists(const Variant& index) const {
     const double position = RoundHalfEven(*number);
     return position >= 1 && position <= Count();
   }
-  return detail::PositionOfName<clsRoomEl>(mElements, index.AsText()) != 0;
+  return named_list::PositionOfName<clsRoomEl>(mElements, index.AsText()) != 0;
 }
 
-int16_t clsRoomCol::Index(const Variant& key) const { return detail::IndexOf<clsRoomEl>(mElements, key); }
+int16_t clsRoomCol::Index(const Variant& key) const { return named_list::IndexOf<clsRoomEl>(mElements, key); }
 
 int16_t clsRoomCol::IndexOfName(const std::string& name) const {
-  return detail::IndexOf<clsRoomEl>(mElements, Variant(name));
+  return named_list::IndexOf<clsRoomEl>(mElements, Variant(name));
 }
 
 void clsRoomCol::SetIndex(const Variant& key, int16_t position) {
-  detail::Move<clsRoomEl>(mElements, key, position, WriteRoomName, [this](int32_t replaced) { RemoveAt(replaced); });
+  named_list::Move<clsRoomEl>(mElements, key, position, WriteRoomName,
+                              [this](int32_t replaced) { RemoveAt(replaced); });
 }
 
 std::shared_ptr<clsRoomEl> clsRoomCol::Rename(const Variant& key, const std::string& newName) {
-  return detail::Rename<clsRoomEl>(mElements, key, newName, WriteRoomName,
-                                   [this](int32_t replaced) { RemoveAt(replaced); });
+  return named_list::Rename<clsRoomEl>(mElements, key, newName, WriteRoomName,
+                                       [this](int32_t replaced) { RemoveAt(replaced); });
 }
 
 }  // namespace vantrel

@@ -79,6 +79,7 @@ class clsRoomCol {
     // While true, Add raises no ItemAdded (bulk loading).
     bool NoRefresh() const { return owner_.mNoRefresh; }
     void SetNoRefresh(bool value) { owner_.mNoRefresh = value; }
+    int16_t IndexOfName(const std::string& name) const { return owner_.IndexOfName(name); }
 
    private:
     friend class clsRoomCol;

@@ -8,14 +8,14 @@
 
 namespace vantrel::platform {
 
-enum class TextAlignment { Left, Right, Center };
+enum class LabelAlignment { Left, Right, Center };
 
 class Label : public Widget {
  public:
   virtual std::string Caption() const = 0;
   virtual void SetCaption(const std::string& caption) = 0;
-  virtual TextAlignment Alignment() const = 0;
-  virtual void SetAlignment(TextAlignment alignment) = 0;
+  virtual LabelAlignment Alignment() const = 0;
+  virtual void SetAlignment(LabelAlignment alignment) = 0;
   // Initially the system window-text colour.
   virtual Color ForeColor() const = 0;
   virtual void SetForeColor(Color color) = 0;

@@ -5,9 +5,9 @@
 
 #include "vantrel/model/error.h"
 
-namespace vantrel::platform {
-
-namespace errnum {
+// The numbers join the library's own list, so that code anywhere in the
+// library names them the same way.
+namespace vantrel::errnum {
 inline constexpr int32_t kFileNotFound = 53;
 inline constexpr int32_t kPathFileAccessError = 75;
 inline constexpr int32_t kInvalidFileFormat = 321;
@@ -15,7 +15,9 @@ inline constexpr int32_t kInvalidPropertyValue = 380;
 inline constexpr int32_t kInvalidPropertyArrayIndex = 381;
 inline constexpr int32_t kElementNotFound = 35601;
 inline constexpr int32_t kKeyNotUnique = 35602;
-}  // namespace errnum
+}  // namespace vantrel::errnum
+
+namespace vantrel::platform {
 
 // 380: a property set to a value it cannot take (a scroll position beyond the
 // 16-bit range or outside the bar's limits, a negative size, ...).

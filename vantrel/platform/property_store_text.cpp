@@ -323,7 +323,6 @@ MemoryPropertyStore ParsePropertyStore(std::string_view text) {
     if (reader.AtEnd() || line.front() == kComment) continue;
 
     std::string key = reader.Quoted();
-    if (key.empty()) reader.Fail("an empty key");
     if (store.Contains(key)) reader.Fail("a key given twice");
     PropertyValue value = ReadValue(reader);
     if (!reader.AtEnd()) reader.Fail("extra text after the value");

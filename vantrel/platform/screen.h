@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "vantrel/platform/geometry.h"
+#include "vantrel/platform/placement.h"
 #include "vantrel/platform/widget.h"
 
 namespace vantrel::platform {
@@ -17,15 +17,15 @@ class TipWindow {
   virtual ~TipWindow() = default;
 
   // Screen pixels.
-  virtual PixelRect Bounds() const = 0;
-  virtual void SetBounds(const PixelRect& bounds) = 0;
+  virtual ScreenRect Bounds() const = 0;
+  virtual void SetBounds(const ScreenRect& bounds) = 0;
 
   // The text drawn with its top-left corner 2 pixels inside the window, in the
   // window text colour on the window background colour.
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
   // Width of the widest line and height of all lines of a text in the tip's own font.
-  virtual PixelSize MeasureText(std::string_view text) const = 0;
+  virtual ScreenSize MeasureText(std::string_view text) const = 0;
 
   // Shows the window on top of all others and paints it at once.
   virtual void ShowOnTop() = 0;
@@ -37,7 +37,7 @@ class Screen {
  public:
   virtual ~Screen() = default;
 
-  virtual PixelSize Size() const = 0;
+  virtual ScreenSize Size() const = 0;
   // The widget with the keyboard focus, or nullptr.
   virtual const Widget* Focused() const = 0;
   // The hourglass pointer over every window of the application, while busy.

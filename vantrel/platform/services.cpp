@@ -12,8 +12,8 @@ bool gInstalled = false;
 void FillMissing(Services& services) {
   Services defaults = headless::MakeServices();
   if (!services.messageBoxes) services.messageBoxes = defaults.messageBoxes;
-  if (!services.surfaces) services.surfaces = defaults.surfaces;
   if (!services.locale) services.locale = defaults.locale;
+  if (!services.surfaces) services.surfaces = defaults.surfaces;
   if (!services.widgets) services.widgets = defaults.widgets;
   if (!services.clock) services.clock = defaults.clock;
   if (!services.screen) services.screen = defaults.screen;

@@ -8,8 +8,8 @@
 namespace vantrel::platform {
 
 class MessageBoxService;
-class SurfaceFactory;
 class Locale;
+class SurfaceFactory;
 class WidgetFactory;
 class Clock;
 class Screen;
@@ -20,8 +20,8 @@ class Launcher;
 
 struct Services {
   std::shared_ptr<MessageBoxService> messageBoxes;
-  std::shared_ptr<SurfaceFactory> surfaces;
   std::shared_ptr<Locale> locale;
+  std::shared_ptr<SurfaceFactory> surfaces;
   std::shared_ptr<WidgetFactory> widgets;
   std::shared_ptr<Clock> clock;
   std::shared_ptr<Screen> screen;

@@ -35,7 +35,8 @@ class TreeView : public Widget {
   virtual std::string NodeKey(TreeNode node) const = 0;
   virtual std::optional<int32_t> NodeTag(TreeNode node) const = 0;
   virtual void SetNodeTag(TreeNode node, std::optional<int32_t> tag) = 0;
-  virtual TreeNode NodeParent(TreeNode node) const = 0;
+  virtual TreeNode NodeParent(TreeNode node) const = 0;  // kNoNode for a top-level node
+  // The children in order; kNoNode gives the top-level nodes.
   virtual std::vector<TreeNode> NodeChildren(TreeNode node) const = 0;
 
   virtual TreeNode SelectedNode() const = 0;

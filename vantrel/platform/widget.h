@@ -8,7 +8,7 @@
 #include <string>
 
 #include "vantrel/model/event.h"
-#include "vantrel/platform/geometry.h"
+#include "vantrel/platform/placement.h"
 
 namespace vantrel::platform {
 
@@ -22,9 +22,9 @@ class Widget {
   // tests find widgets by it.
   virtual const std::string& Name() const = 0;
 
-  virtual Rect Geometry() const = 0;
+  virtual TwipsRect Geometry() const = 0;
   // A negative width or height raises 380 (Invalid property value) and moves nothing.
-  virtual void Move(const Rect& geometry) = 0;
+  virtual void Move(const TwipsRect& geometry) = 0;
 
   // The widget's own flags; a visible child of a hidden parent is not on screen.
   virtual bool Visible() const = 0;
@@ -45,7 +45,7 @@ class Widget {
   virtual void SetPointer(MousePointer pointer) = 0;
 
   // The top-left corner on the screen, in pixels.
-  virtual PixelPoint ScreenOrigin() const = 0;
+  virtual ScreenPoint ScreenOrigin() const = 0;
 
   Event<> GotFocus;
   Event<> LostFocus;

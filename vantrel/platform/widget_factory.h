@@ -42,8 +42,9 @@ class WidgetFactory {
   virtual std::unique_ptr<PictureBox> CreatePictureBox(Container* parent, const std::string& name) = 0;
   virtual std::unique_ptr<Line> CreateLine(Container* parent, const std::string& name) = 0;
 
-  // New scroll bars are the standard thickness (kScrollBarThicknessTwips) and
-  // start with the limits 0 to 32767, position 0, small and large change 1.
+  // New scroll bars start with the limits 0 to 32767, position 0, small and
+  // large change 1. Plain bars are the standard thickness
+  // (kScrollBarThicknessTwips); a captioned bar is 13 pixels high, its design height.
   virtual std::unique_ptr<ScrollBar> CreateScrollBar(Container* parent, const std::string& name,
                                                      Orientation orientation) = 0;
   virtual std::unique_ptr<CaptionedScrollBar> CreateCaptionedScrollBar(Container* parent,

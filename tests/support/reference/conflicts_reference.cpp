@@ -38,9 +38,9 @@ void Register(ConflictList& result, int32_t x, int32_t y) {
 
 bool Overlap(const WorkingRecord& first, const WorkingRecord& second) {
   Date a = first.startTime;
-  const Date e = a + first.length / 1440.0;
+  const Date e = a + first.length / static_cast<double>(kMinutesPerDay);
   Date b = second.startTime;
-  Date c = b + second.length / 1440.0;
+  Date c = b + second.length / static_cast<double>(kMinutesPerDay);
   if (DatesEqual(b, c)) b = c;
   if (DatesEqual(b, a)) b = a;
   if (DatesEqual(b, e)) b = e;
@@ -96,7 +96,7 @@ int32_t RoomHash(const std::string& roomName, const Weights& weights) {
   const std::string codes = ToSingleByteCodePage(roomName);
   int32_t hash = 0;
   for (size_t k = 1; k <= codes.size(); ++k) {
-    const int32_t term = static_cast<unsigned char>(codes[k - 1]) * weights[k % 5];
+    const int32_t term = static_cast<unsigned char>(codes[k - 1]) * weights[k % weights.size()];
     if (__builtin_add_overflow(hash, term, &hash)) throw Error::Overflow();
   }
   return hash;

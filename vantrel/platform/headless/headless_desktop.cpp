@@ -6,7 +6,7 @@
 
 namespace vantrel::platform::headless {
 
-PixelSize FixedPitchMeasure(std::string_view text) {
+ScreenSize FixedPitchMeasure(std::string_view text) {
   int32_t lines = 1;
   int32_t longest = 0;
   int32_t current = 0;

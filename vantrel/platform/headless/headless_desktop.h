@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "vantrel/platform/geometry.h"
+#include "vantrel/platform/placement.h"
 
 namespace vantrel::platform::headless {
 
@@ -15,16 +15,16 @@ class HeadlessNode;
 // an 8-point dialog font. Tests that care replace it.
 inline constexpr int32_t kHeadlessCharWidth = 6;
 inline constexpr int32_t kHeadlessLineHeight = 13;
-inline constexpr PixelSize kHeadlessScreenSize{1280, 1024};
+inline constexpr ScreenSize kHeadlessScreenSize{1280, 1024};
 
-using TextMeasure = std::function<PixelSize(std::string_view)>;
+using TextMeasure = std::function<ScreenSize(std::string_view)>;
 
 // kHeadlessCharWidth per character of the longest line, kHeadlessLineHeight per line.
-PixelSize FixedPitchMeasure(std::string_view text);
+ScreenSize FixedPitchMeasure(std::string_view text);
 
 class HeadlessDesktop {
  public:
-  PixelSize screenSize = kHeadlessScreenSize;
+  ScreenSize screenSize = kHeadlessScreenSize;
   bool busyPointer = false;
   TextMeasure tipMeasure = FixedPitchMeasure;
 

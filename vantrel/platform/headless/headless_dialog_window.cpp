@@ -15,8 +15,8 @@ HeadlessDialogWindow::HeadlessDialogWindow(std::shared_ptr<HeadlessDesktop> desk
 }
 
 void HeadlessDialogWindow::CenterOnScreen() {
-  const PixelSize screen = Desktop().screenSize;
-  Rect geometry = Geometry();
+  const ScreenSize screen = Desktop().screenSize;
+  TwipsRect geometry = Geometry();
   geometry.left = (PixelsToTwips(screen.width) - geometry.width) / 2;
   geometry.top = (PixelsToTwips(screen.height) - geometry.height) / 2;
   Move(geometry);

@@ -15,8 +15,8 @@ HeadlessHostContainer::HeadlessHostContainer(std::shared_ptr<HeadlessDesktop> de
   AcceptChildren();
 }
 
-void HeadlessHostContainer::Move(const Rect& geometry) {
-  const Rect before = Geometry();
+void HeadlessHostContainer::Move(const TwipsRect& geometry) {
+  const TwipsRect before = Geometry();
   HeadlessWidget::Move(geometry);
   if (before.width != geometry.width || before.height != geometry.height) Resized.Raise();
 }

@@ -19,7 +19,7 @@ class HeadlessHostContainer : public HeadlessWidget<HostContainer> {
   HeadlessHostContainer(std::shared_ptr<HeadlessDesktop> desktop, Container* parent, std::string name);
 
   // Raises Resized when the width or height changed.
-  void Move(const Rect& geometry) override;
+  void Move(const TwipsRect& geometry) override;
 
   bool UserMode() const override { return userMode_; }
   FontDescription AmbientFont() const override { return ambientFont_; }

@@ -13,11 +13,11 @@ class HeadlessTipWindow : public TipWindow {
  public:
   explicit HeadlessTipWindow(std::shared_ptr<HeadlessDesktop> desktop) : desktop_(std::move(desktop)) {}
 
-  PixelRect Bounds() const override { return bounds_; }
-  void SetBounds(const PixelRect& bounds) override { bounds_ = bounds; }
+  ScreenRect Bounds() const override { return bounds_; }
+  void SetBounds(const ScreenRect& bounds) override { bounds_ = bounds; }
   std::string Text() const override { return text_; }
   void SetText(const std::string& text) override { text_ = text; }
-  PixelSize MeasureText(std::string_view text) const override { return desktop_->tipMeasure(text); }
+  ScreenSize MeasureText(std::string_view text) const override { return desktop_->tipMeasure(text); }
   void ShowOnTop() override {
     visible_ = true;
     ++showings_;
@@ -30,7 +30,7 @@ class HeadlessTipWindow : public TipWindow {
 
  private:
   std::shared_ptr<HeadlessDesktop> desktop_;
-  PixelRect bounds_;
+  ScreenRect bounds_;
   std::string text_;
   bool visible_ = false;
   int showings_ = 0;
@@ -40,7 +40,7 @@ class HeadlessScreen : public Screen {
  public:
   explicit HeadlessScreen(std::shared_ptr<HeadlessDesktop> desktop) : desktop_(std::move(desktop)) {}
 
-  PixelSize Size() const override { return desktop_->screenSize; }
+  ScreenSize Size() const override { return desktop_->screenSize; }
   const Widget* Focused() const override;
   void SetBusyPointer(bool busy) override { desktop_->busyPointer = busy; }
   bool BusyPointer() const override { return desktop_->busyPointer; }
@@ -48,7 +48,7 @@ class HeadlessScreen : public Screen {
     return std::make_unique<HeadlessTipWindow>(desktop_);
   }
 
-  void SetSize(PixelSize size) { desktop_->screenSize = size; }
+  void SetSize(ScreenSize size) { desktop_->screenSize = size; }
   // Replaces how tip windows measure text (FixedPitchMeasure by default).
   void SetTipMeasure(TextMeasure measure) { desktop_->tipMeasure = std::move(measure); }
 

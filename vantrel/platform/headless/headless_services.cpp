@@ -5,8 +5,8 @@
 #include "vantrel/platform/headless/headless_input_box.h"
 #include "vantrel/platform/headless/headless_launcher.h"
 #include "vantrel/platform/headless/headless_message_box.h"
-#include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/locale/us_locale.h"
+#include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/headless/headless_screen.h"
 #include "vantrel/platform/headless/headless_widget_factory.h"
 
@@ -15,8 +15,8 @@ namespace vantrel::platform::headless {
 Services MakeServices() {
   Services services;
   services.messageBoxes = std::make_shared<HeadlessMessageBoxes>();
-  services.surfaces = std::make_shared<raster::RasterSurfaceFactory>();
   services.locale = std::make_shared<UnitedStatesLocale>();
+  services.surfaces = std::make_shared<raster::RasterSurfaceFactory>();
   // Widgets and the screen share one desktop (focus, screen size); timers and
   // the clock share one manual time.
   auto desktop = std::make_shared<HeadlessDesktop>();

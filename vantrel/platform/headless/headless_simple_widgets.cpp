@@ -34,7 +34,7 @@ HeadlessFrame::HeadlessFrame(std::shared_ptr<HeadlessDesktop> desktop, Container
   AcceptChildren();
 }
 
-void HeadlessLine::Move(const Rect& geometry) {
+void HeadlessLine::Move(const TwipsRect& geometry) {
   HeadlessWidget::Move(geometry);
   ends_ = {geometry.left, geometry.top, geometry.Right(), geometry.Bottom()};
 }

@@ -16,8 +16,8 @@ class HeadlessLabel : public HeadlessWidget<Label> {
 
   std::string Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override { caption_ = caption; }
-  TextAlignment Alignment() const override { return alignment_; }
-  void SetAlignment(TextAlignment alignment) override { alignment_ = alignment; }
+  LabelAlignment Alignment() const override { return alignment_; }
+  void SetAlignment(LabelAlignment alignment) override { alignment_ = alignment; }
   Color ForeColor() const override { return foreColor_; }
   void SetForeColor(Color color) override { foreColor_ = color; }
 
@@ -26,7 +26,7 @@ class HeadlessLabel : public HeadlessWidget<Label> {
 
  private:
   std::string caption_;
-  TextAlignment alignment_ = TextAlignment::Left;
+  LabelAlignment alignment_ = LabelAlignment::Left;
   Color foreColor_ = syscolor::kWindowText;
 };
 
@@ -90,7 +90,7 @@ class HeadlessLine : public HeadlessWidget<Line> {
  public:
   using HeadlessWidget::HeadlessWidget;
 
-  void Move(const Rect& geometry) override;
+  void Move(const TwipsRect& geometry) override;
   void SetEndpoints(const LineEnds& ends) override;
   LineEnds Endpoints() const override { return ends_; }
   Color LineColor() const override { return color_; }

@@ -81,8 +81,8 @@ class HeadlessWidget : public Interface, public HeadlessNode {
 
   const std::string& Name() const override { return NodeName(); }
 
-  Rect Geometry() const override { return geometry_; }
-  void Move(const Rect& geometry) override {
+  TwipsRect Geometry() const override { return geometry_; }
+  void Move(const TwipsRect& geometry) override {
     if (geometry.width < 0 || geometry.height < 0) throw InvalidPropertyValue();
     geometry_ = geometry;
   }
@@ -108,10 +108,10 @@ class HeadlessWidget : public Interface, public HeadlessNode {
   MousePointer Pointer() const override { return pointer_; }
   void SetPointer(MousePointer pointer) override { pointer_ = pointer; }
 
-  PixelPoint ScreenOrigin() const override {
-    PixelPoint origin{ToPixels(geometry_.left), ToPixels(geometry_.top)};
+  ScreenPoint ScreenOrigin() const override {
+    ScreenPoint origin{ToPixels(geometry_.left), ToPixels(geometry_.top)};
     if (const HeadlessNode* parent = Parent()) {
-      const PixelPoint parentOrigin = parent->AsWidget().ScreenOrigin();
+      const ScreenPoint parentOrigin = parent->AsWidget().ScreenOrigin();
       origin.x += parentOrigin.x;
       origin.y += parentOrigin.y;
     }
@@ -130,7 +130,7 @@ class HeadlessWidget : public Interface, public HeadlessNode {
  private:
   static int32_t ToPixels(int32_t twips) { return static_cast<int32_t>(std::floor(TwipsToPixels(twips))); }
 
-  Rect geometry_;
+  TwipsRect geometry_;
   bool visible_ = true;
   bool enabled_ = true;
   std::string toolTip_;

@@ -19,7 +19,7 @@ inline constexpr double TwipsToPixels(int32_t twips) { return static_cast<double
 
 // A rectangle in twips: left and top relative to the parent's client area
 // (screen coordinates for a top-level window), width and height never negative.
-struct Rect {
+struct TwipsRect {
   int32_t left = 0;
   int32_t top = 0;
   int32_t width = 0;
@@ -27,27 +27,28 @@ struct Rect {
 
   int32_t Right() const { return left + width; }
   int32_t Bottom() const { return top + height; }
-  bool operator==(const Rect&) const = default;
+  bool operator==(const TwipsRect&) const = default;
 };
 
-struct PixelPoint {
+// Pixels on the screen (for the sizes of screen windows and of text measured for them).
+struct ScreenPoint {
   int32_t x = 0;
   int32_t y = 0;
-  bool operator==(const PixelPoint&) const = default;
+  bool operator==(const ScreenPoint&) const = default;
 };
 
-struct PixelSize {
+struct ScreenSize {
   int32_t width = 0;
   int32_t height = 0;
-  bool operator==(const PixelSize&) const = default;
+  bool operator==(const ScreenSize&) const = default;
 };
 
-struct PixelRect {
+struct ScreenRect {
   int32_t left = 0;
   int32_t top = 0;
   int32_t width = 0;
   int32_t height = 0;
-  bool operator==(const PixelRect&) const = default;
+  bool operator==(const ScreenRect&) const = default;
 };
 
 }  // namespace vantrel::platform

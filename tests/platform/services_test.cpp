@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "support/headless_fixture.h"
+#include "vantrel/platform/headless/manual_clock.h"
+#include "vantrel/platform/services.h"
+#include "vantrel/platform/system/system_clock.h"
+
+namespace vantrel::platform {
+namespace {
+
+TEST(ServicesTest, InstallFillsEveryMissingServiceAndKeepsTheGivenOnes) {
+  const Services saved = Current();
+  Services given;
+  given.clock = std::make_shared<SystemClock>();
+  Install(given);
+  const Services& current = Current();
+  EXPECT_EQ(current.clock, given.clock);
+  EXPECT_TRUE(current.messageBoxes && current.widgets && current.screen && current.inputBoxes &&
+              current.colorChooser && current.dialogs && current.launcher);
+  Install(saved);
+}
+
+TEST(ServicesTest, HeadlessFixtureGivesTypedAccessToTheInstalledServices) {
+  testing::ScopedHeadlessPlatform platform;
+  const Services& current = Current();
+  EXPECT_EQ(current.widgets.get(), &platform.Widgets());
+  EXPECT_EQ(current.clock.get(), &platform.Clock());
+  EXPECT_EQ(current.screen.get(), &platform.Screen());
+  EXPECT_EQ(current.inputBoxes.get(), &platform.InputBoxes());
+  EXPECT_EQ(current.colorChooser.get(), &platform.ColorChooser());
+  EXPECT_EQ(current.dialogs.get(), &platform.Dialogs());
+  EXPECT_EQ(current.launcher.get(), &platform.Launcher());
+  // Headless timers run on the service clock.
+  EXPECT_EQ(platform.Widgets().Clock().get(), &platform.Clock());
+}
+
+}  // namespace
+}  // namespace vantrel::platform
