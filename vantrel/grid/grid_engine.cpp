@@ -1,7 +1,7 @@
 #include "vantrel/grid/grid_engine.h"
 
 #include "vantrel/grid/property_defaults.h"
-#include "vantrel/platform/geometry.h"
+#include "vantrel/platform/placement.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/platform/widget_factory.h"
 

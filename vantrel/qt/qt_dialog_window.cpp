@@ -50,8 +50,11 @@ class QtDialogWindow::KeyPreviewFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !window_.keyPreview_) return false;
     auto* target = qobject_cast<QWidget*>(watched);
-    // Each key once: when it reaches the focused widget, not again on its way up.
-    if (!target || target != QApplication::focusWidget() || target->window() != window_.Handle()) return false;
+    if (!target || target->window() != window_.Handle()) return false;
+    // Each key once: when it reaches the focused widget (or the window itself
+    // when nothing inside has the focus), not again on its way up.
+    const QWidget* focused = QApplication::focusWidget();
+    if (target != (focused ? focused : window_.Handle())) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     int16_t code = KeyCodeOf(key->key(), key->modifiers());
     if (code == 0) return false;

@@ -52,12 +52,12 @@ QtTipWindow::QtTipWindow() : window_(new TipWidget()) {}
 
 QtTipWindow::~QtTipWindow() { delete window_; }
 
-platform::PixelRect QtTipWindow::Bounds() const {
+platform::ScreenRect QtTipWindow::Bounds() const {
   const QRect bounds = window_->geometry();
   return {bounds.x(), bounds.y(), bounds.width(), bounds.height()};
 }
 
-void QtTipWindow::SetBounds(const platform::PixelRect& bounds) {
+void QtTipWindow::SetBounds(const platform::ScreenRect& bounds) {
   window_->setGeometry(bounds.left, bounds.top, std::max(0, bounds.width), std::max(0, bounds.height));
 }
 
@@ -65,7 +65,7 @@ std::string QtTipWindow::Text() const { return ToStdString(window_->Text()); }
 
 void QtTipWindow::SetText(const std::string& text) { window_->SetText(ToQString(text)); }
 
-platform::PixelSize QtTipWindow::MeasureText(std::string_view text) const {
+platform::ScreenSize QtTipWindow::MeasureText(std::string_view text) const {
   const QFontMetrics metrics(window_->font());
   const QStringList lines = LinesOf(ToQString(text));
   int width = 0;
@@ -84,7 +84,7 @@ void QtTipWindow::Hide() { window_->hide(); }
 
 bool QtTipWindow::Visible() const { return window_->isVisible(); }
 
-platform::PixelSize QtScreen::Size() const {
+platform::ScreenSize QtScreen::Size() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
   const QSize size = screen->geometry().size();

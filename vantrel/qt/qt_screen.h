@@ -28,11 +28,11 @@ class QtTipWindow : public platform::TipWindow {
   QtTipWindow();
   ~QtTipWindow() override;
 
-  platform::PixelRect Bounds() const override;
-  void SetBounds(const platform::PixelRect& bounds) override;
+  platform::ScreenRect Bounds() const override;
+  void SetBounds(const platform::ScreenRect& bounds) override;
   std::string Text() const override;
   void SetText(const std::string& text) override;
-  platform::PixelSize MeasureText(std::string_view text) const override;
+  platform::ScreenSize MeasureText(std::string_view text) const override;
   void ShowOnTop() override;
   void Hide() override;
   bool Visible() const override;
@@ -45,7 +45,7 @@ class QtTipWindow : public platform::TipWindow {
 
 class QtScreen : public platform::Screen {
  public:
-  platform::PixelSize Size() const override;
+  platform::ScreenSize Size() const override;
   const platform::Widget* Focused() const override;
   void SetBusyPointer(bool busy) override;
   bool BusyPointer() const override { return busy_; }

@@ -30,13 +30,13 @@ void QtLabel::SetCaption(const std::string& caption) {
   if (auto* label = static_cast<QLabel*>(Handle())) label->setText(ToQString(caption));
 }
 
-void QtLabel::SetAlignment(platform::TextAlignment alignment) {
+void QtLabel::SetAlignment(platform::LabelAlignment alignment) {
   alignment_ = alignment;
   auto* label = static_cast<QLabel*>(Handle());
   if (!label) return;
   Qt::Alignment horizontal = Qt::AlignLeft;
-  if (alignment == platform::TextAlignment::Right) horizontal = Qt::AlignRight;
-  if (alignment == platform::TextAlignment::Center) horizontal = Qt::AlignHCenter;
+  if (alignment == platform::LabelAlignment::Right) horizontal = Qt::AlignRight;
+  if (alignment == platform::LabelAlignment::Center) horizontal = Qt::AlignHCenter;
   label->setAlignment(horizontal | Qt::AlignTop);
 }
 
@@ -155,7 +155,7 @@ QtLine::QtLine(QWidget* parent, std::string name) : QtWidget(new LineWidget(pare
   SetLineColor(color_);
 }
 
-void QtLine::Move(const platform::Rect& geometry) {
+void QtLine::Move(const platform::TwipsRect& geometry) {
   QtWidget::Move(geometry);
   ends_ = {geometry.left, geometry.top, geometry.Right(), geometry.Bottom()};
   ShowEnds();

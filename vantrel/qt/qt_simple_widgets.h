@@ -32,14 +32,14 @@ class QtLabel : public QtWidget<platform::Label> {
 
   std::string Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;
-  platform::TextAlignment Alignment() const override { return alignment_; }
-  void SetAlignment(platform::TextAlignment alignment) override;
+  platform::LabelAlignment Alignment() const override { return alignment_; }
+  void SetAlignment(platform::LabelAlignment alignment) override;
   Color ForeColor() const override { return foreColor_; }
   void SetForeColor(Color color) override;
 
  private:
   std::string caption_;
-  platform::TextAlignment alignment_ = platform::TextAlignment::Left;
+  platform::LabelAlignment alignment_ = platform::LabelAlignment::Left;
   Color foreColor_ = syscolor::kWindowText;
 };
 
@@ -118,7 +118,7 @@ class QtLine : public QtWidget<platform::Line> {
  public:
   QtLine(QWidget* parent, std::string name);
 
-  void Move(const platform::Rect& geometry) override;
+  void Move(const platform::TwipsRect& geometry) override;
   void SetEndpoints(const platform::LineEnds& ends) override;
   platform::LineEnds Endpoints() const override { return ends_; }
   Color LineColor() const override { return color_; }

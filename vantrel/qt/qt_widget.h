@@ -78,12 +78,12 @@ class QtWidget : public Interface, public QtBacked {
 
   // The place last given in twips while the window is still there; the
   // window's own place when the toolkit or the user moved it since.
-  platform::Rect Geometry() const override {
+  platform::TwipsRect Geometry() const override {
     if (!handle_) return geometry_;
     const QRect actual = PixelGeometry();
     return actual == ToPixelRect(geometry_) ? geometry_ : ToTwipsRect(actual);
   }
-  void Move(const platform::Rect& geometry) override {
+  void Move(const platform::TwipsRect& geometry) override {
     if (geometry.width < 0 || geometry.height < 0) throw platform::InvalidPropertyValue();
     geometry_ = geometry;
     if (handle_) ApplyPixelGeometry(ToPixelRect(geometry));
@@ -126,7 +126,7 @@ class QtWidget : public Interface, public QtBacked {
     }
   }
 
-  platform::PixelPoint ScreenOrigin() const override {
+  platform::ScreenPoint ScreenOrigin() const override {
     if (!handle_) return {};
     const QPoint origin = handle_->mapToGlobal(QPoint(0, 0));
     return {origin.x(), origin.y()};
@@ -144,7 +144,7 @@ class QtWidget : public Interface, public QtBacked {
   QPointer<QWidget> handle_;
   std::string name_;
   bool ownsHandle_;
-  platform::Rect geometry_;
+  platform::TwipsRect geometry_;
   std::string toolTip_;
   platform::MousePointer pointer_ = platform::MousePointer::Default;
   std::unique_ptr<WidgetEventRelay> relay_;

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <cmath>
 
-#include "vantrel/platform/geometry.h"
+#include "vantrel/platform/placement.h"
 
 namespace vantrel::qt {
 
@@ -14,12 +14,12 @@ inline int TwipsToQtPixels(int32_t twips) {
   return static_cast<int>(std::lround(platform::TwipsToPixels(twips)));
 }
 
-inline QRect ToPixelRect(const platform::Rect& twips) {
+inline QRect ToPixelRect(const platform::TwipsRect& twips) {
   return QRect(TwipsToQtPixels(twips.left), TwipsToQtPixels(twips.top), TwipsToQtPixels(twips.width),
                TwipsToQtPixels(twips.height));
 }
 
-inline platform::Rect ToTwipsRect(const QRect& pixels) {
+inline platform::TwipsRect ToTwipsRect(const QRect& pixels) {
   return {platform::PixelsToTwips(pixels.x()), platform::PixelsToTwips(pixels.y()),
           platform::PixelsToTwips(pixels.width()), platform::PixelsToTwips(pixels.height())};
 }
