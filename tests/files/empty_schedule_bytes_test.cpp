@@ -23,11 +23,11 @@ const std::string kHeader = Bytes({
     B("\x00\x00", 2), B("\x00\x00", 2), B("\x00\x00", 2), B("\x00\x00", 2),  // four empty texts
 });
 
-// A record without a font object writes the default font fields.
+// A record without a font object writes the fields of a new platform font.
 const std::string kFont = Bytes({
     B("\x00\x00", 2), B("\x00\x00", 2),  // bold, italic
-    B("\x00\x00", 2),                    // empty face name
-    B("\x00\x00\x00\x00", 4),            // size
+    B("\x0d\x00" "MS Sans Serif", 15),   // face name
+    B("\x08\x00\x00\x00", 4),            // size 8.25 rounded
     B("\x00\x00", 2), B("\x00\x00", 2),  // strikethrough, underline
     B("\x90\x01\x00\x00", 4),            // weight 400
 });

@@ -16,11 +16,16 @@ class ByteWriter;
 
 inline constexpr int32_t kNormalFontWeight = 400;
 
+// A record without a font object is written with the fields of a new platform
+// font (the classic dialog font), so that whatever is saved can be opened again.
+inline constexpr const char* kDefaultFontName = "MS Sans Serif";
+inline constexpr int32_t kDefaultFontPoints = 8;  // 8.25 points, rounded
+
 struct FontFields {
   bool Bold = false;
   bool Italic = false;
-  std::string Name;
-  int32_t Size = 0;  // whole points
+  std::string Name = kDefaultFontName;
+  int32_t Size = kDefaultFontPoints;  // whole points
   bool Strikethrough = false;
   bool Underline = false;
   int32_t Weight = kNormalFontWeight;

@@ -45,7 +45,7 @@ void ApplyFontFields(clsProperties& settings, const FontFields& fields) {
 #else
 
 // Until the platform font class is part of the build, the record's font cannot
-// be read or written: files carry the default font fields and a loaded font
+// be read or written: files carry the default font fields, and a loaded font
 // record is read (so the layout stays checked) but not applied.
 FontFields FontFieldsOf(const clsProperties&) { return FontFields{}; }
 void ApplyFontFields(clsProperties&, const FontFields&) {}

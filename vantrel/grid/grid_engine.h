@@ -263,6 +263,9 @@ class GridEngine {
   bool mBusy = false;
   int32_t mHilitedIndex = 0;
   bool mMouseDown = false;
+  // Counts the repaint passes begun, so that a pass can tell that another one
+  // ran inside it.
+  uint64_t mRepaintPasses = 0;
 
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsCategoryCol> mCategories;

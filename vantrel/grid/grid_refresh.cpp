@@ -11,9 +11,17 @@ void GridEngine::Refresh() {
   if (!mAutoRedraw || mBusy) return;
   // SetupScroll, DrawGridLines, the bars and DrawAppts report their own
   // failures and return; a failure in any other step ends the pass here.
+  ++mRepaintPasses;
   try {
     mScreen->Clear();
+    const uint64_t passesBefore = mRepaintPasses;
     SetupScroll();
+    // A bar whose position SetupScroll moved has run a complete nested pass by
+    // now. This pass draws everything again over it; texts are drawn with a
+    // transparent background and smooth edges, and drawn twice over themselves
+    // they come out darker, so the nested picture is cleared first and the
+    // result is the picture of a single pass.
+    if (mRepaintPasses != passesBefore) mScreen->Clear();
     DrawGridLines();
     DrawCategoryBars();
     DrawOtherCategoryBars();
