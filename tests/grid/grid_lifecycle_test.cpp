@@ -5,7 +5,7 @@
 
 #include "grid/grid_fixture.h"
 #include "vantrel/model/conflicts.h"
-#include "vantrel/platform/geometry.h"
+#include "vantrel/platform/placement.h"
 
 namespace vantrel::grid::testing {
 namespace {
@@ -81,11 +81,11 @@ TEST_F(GridLifecycleTest, ResizeLaysTheChildrenOut) {
   GridEngine& engine = schedule->Internal();
   EXPECT_EQ(engine.picScreen().Width(), 783);
   EXPECT_EQ(engine.picScreen().Height(), 583);
-  EXPECT_EQ(engine.picScreenWindow().Geometry(), (platform::Rect{0, 0, PixelsToTwips(783), PixelsToTwips(583)}));
+  EXPECT_EQ(engine.picScreenWindow().Geometry(), (platform::TwipsRect{0, 0, PixelsToTwips(783), PixelsToTwips(583)}));
   EXPECT_EQ(engine.VScroll().Geometry(),
-            (platform::Rect{PixelsToTwips(783), 0, PixelsToTwips(kBarThickness), PixelsToTwips(583)}));
+            (platform::TwipsRect{PixelsToTwips(783), 0, PixelsToTwips(kBarThickness), PixelsToTwips(583)}));
   EXPECT_EQ(engine.HScroll().Geometry(),
-            (platform::Rect{0, PixelsToTwips(583), PixelsToTwips(783), PixelsToTwips(kBarThickness)}));
+            (platform::TwipsRect{0, PixelsToTwips(583), PixelsToTwips(783), PixelsToTwips(kBarThickness)}));
 }
 
 TEST_F(GridLifecycleTest, AControlSmallerThanItsBarsLaysOutWhatItCan) {
@@ -96,7 +96,7 @@ TEST_F(GridLifecycleTest, AControlSmallerThanItsBarsLaysOutWhatItCan) {
   // bar still moves; the horizontal bar's move fails too.
   EXPECT_EQ(engine.picScreen().Width(), 783);
   EXPECT_EQ(engine.VScroll().Geometry(),
-            (platform::Rect{PixelsToTwips(-7), 0, PixelsToTwips(kBarThickness), PixelsToTwips(583)}));
+            (platform::TwipsRect{PixelsToTwips(-7), 0, PixelsToTwips(kBarThickness), PixelsToTwips(583)}));
   EXPECT_EQ(engine.HScroll().Geometry().width, PixelsToTwips(783));
 }
 
