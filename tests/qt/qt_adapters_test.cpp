@@ -10,6 +10,7 @@
 #include "vantrel/model/error.h"
 #include "vantrel/qt/input_codes.h"
 #include "vantrel/qt/qt_scroll_bar.h"
+#include "vantrel/qt/qt_screen.h"
 #include "vantrel/qt/qt_timer.h"
 
 namespace vantrel::qt {
@@ -139,6 +140,24 @@ TEST(QtTimer, TicksFromTheEventLoop) {
   clock.start();
   while (ticks == 0 && clock.elapsed() < testing::kExposeTimeoutMilliseconds) testing::ProcessEvents();
   EXPECT_GT(ticks, 0);
+}
+
+TEST(QtTipWindow, ShowsOnTopAtItsBoundsAndMeasuresLinesInItsFont) {
+  QtTipWindow tip;
+  const platform::ScreenSize one = tip.MeasureText("09:30");
+  const platform::ScreenSize two = tip.MeasureText("09:30\rMonday 02-Mar-2026");
+  EXPECT_GT(one.width, 0);
+  EXPECT_GT(two.width, one.width) << "the widest line sets the width";
+  EXPECT_EQ(two.height, 2 * one.height);
+
+  tip.SetText("09:30");
+  tip.SetBounds({300, 200, one.width + 4, one.height + 4});
+  tip.ShowOnTop();
+  EXPECT_TRUE(tip.Visible());
+  EXPECT_EQ(tip.Bounds(), (platform::ScreenRect{300, 200, one.width + 4, one.height + 4}));
+  EXPECT_TRUE(tip.Window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+  tip.Hide();
+  EXPECT_FALSE(tip.Visible());
 }
 
 TEST(InputCodes, QtKeysMapToTheClassicKeyCodes) {

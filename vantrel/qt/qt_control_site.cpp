@@ -1,7 +1,6 @@
 #include "vantrel/qt/qt_control_site.h"
 
 #include <QEvent>
-#include <QResizeEvent>
 
 namespace vantrel::qt {
 
@@ -23,10 +22,7 @@ class QtControlSite::ResizeWatch : public QObject {
  public:
   ResizeWatch(QtControlSite& site, QWidget* widget) : site_(site) { widget->installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) {
-      const auto* resize = static_cast<QResizeEvent*>(event);
-      if (resize->size() != resize->oldSize()) site_.Resized.Raise();
-    }
+    if (event->type() == QEvent::Resize) site_.ReportSizeIfChanged();
     return false;
   }
 
@@ -39,6 +35,7 @@ QtControlSite::QtControlSite(QWidget* parent, std::string name)
 
 QtControlSite::QtControlSite(QWidget* widget, std::string name, SiteWidget ownership)
     : QtWidget(widget, std::move(name), ownership == SiteWidget::Owned),
+      reportedSize_(widget->size()),
       resizeWatch_(std::make_unique<ResizeWatch>(*this, Handle())) {}
 
 std::unique_ptr<QtControlSite> QtControlSite::ForHostWidget(QWidget* hostWidget, std::string name) {
@@ -46,6 +43,17 @@ std::unique_ptr<QtControlSite> QtControlSite::ForHostWidget(QWidget* hostWidget,
 }
 
 QtControlSite::~QtControlSite() { resizeWatch_.reset(); }
+
+void QtControlSite::Move(const platform::TwipsRect& geometry) {
+  QtWidget::Move(geometry);
+  ReportSizeIfChanged();
+}
+
+void QtControlSite::ReportSizeIfChanged() {
+  if (!Handle() || Handle()->size() == reportedSize_) return;
+  reportedSize_ = Handle()->size();
+  Resized.Raise();
+}
 
 platform::FontDescription QtControlSite::AmbientFont() const {
   if (ambientFont_) return *ambientFont_;

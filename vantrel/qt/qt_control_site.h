@@ -25,6 +25,9 @@ class QtControlSite : public QtWidget<platform::HostContainer> {
   static std::unique_ptr<QtControlSite> ForHostWidget(QWidget* hostWidget, std::string name);
   ~QtControlSite() override;
 
+  // Raises Resized when the size changed.
+  void Move(const platform::TwipsRect& geometry) override;
+
   bool UserMode() const override { return userMode_; }
   platform::FontDescription AmbientFont() const override;
   void PropertyChanged(const std::string& propertyName) override;
@@ -43,10 +46,14 @@ class QtControlSite : public QtWidget<platform::HostContainer> {
   class ResizeWatch;
   enum class SiteWidget { Owned, Hosts };
   QtControlSite(QWidget* widget, std::string name, SiteWidget ownership);
+  // Once per new size, whether it came from Move or from the host's layout
+  // (a hidden widget hears of its new size only when it is shown).
+  void ReportSizeIfChanged();
 
   bool userMode_ = true;
   std::optional<platform::FontDescription> ambientFont_;
   platform::MemoryPropertyStore store_;
+  QSize reportedSize_;
   std::unique_ptr<ResizeWatch> resizeWatch_;
 };
 

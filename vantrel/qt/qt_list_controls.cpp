@@ -8,7 +8,7 @@ void ListModel::Remove(int32_t position) {
   if (position < 0 || position >= Count()) throw Error::InvalidProcedureCall();
   items_.erase(items_.begin() + position);
   if (index_ == position) {
-    index_ = kNoSelectionIndex;
+    index_ = platform::kNoSelection;
   } else if (index_ > position) {
     --index_;
   }
@@ -16,7 +16,7 @@ void ListModel::Remove(int32_t position) {
 
 void ListModel::Clear() {
   items_.clear();
-  index_ = kNoSelectionIndex;
+  index_ = platform::kNoSelection;
 }
 
 size_t ListModel::Checked(int32_t position) const {
@@ -29,7 +29,7 @@ const std::string& ListModel::At(int32_t position) const { return items_[Checked
 void ListModel::Set(int32_t position, const std::string& text) { items_[Checked(position)] = text; }
 
 bool ListModel::Select(int32_t position) {
-  if (position != kNoSelectionIndex && (position < 0 || position >= Count())) {
+  if (position != platform::kNoSelection && (position < 0 || position >= Count())) {
     throw platform::InvalidPropertyValue();
   }
   if (position == index_) return false;
@@ -38,7 +38,7 @@ bool ListModel::Select(int32_t position) {
 }
 
 std::string ListModel::SelectedText() const {
-  return index_ == kNoSelectionIndex ? std::string() : items_[static_cast<size_t>(index_)];
+  return index_ == platform::kNoSelection ? std::string() : items_[static_cast<size_t>(index_)];
 }
 
 // ---- QtComboBox ----

@@ -36,8 +36,7 @@ class ListModel {
   size_t Checked(int32_t position) const;
 
   std::vector<std::string> items_;
-  int32_t index_ = kNoSelectionIndex;
-  static constexpr int32_t kNoSelectionIndex = platform::kNoSelection;
+  int32_t index_ = platform::kNoSelection;
 };
 
 class QtComboBox : public QtWidget<platform::ComboBox> {

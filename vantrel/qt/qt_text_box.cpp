@@ -38,7 +38,8 @@ class QtTextBox::TypingLimit : public QValidator {
   State validate(QString& input, int&) const override {
     const int limit = box_.maxLength_;
     const int length = CodePointCount(input);
-    if (limit > 0 && length > limit && length > CodePointCount(box_.line_->text())) return Invalid;
+    // The editor already holds the new text while it asks; the box still knows the old one.
+    if (limit > 0 && length > limit && length > CodePointCount(ToQString(box_.text_))) return Invalid;
     return Acceptable;
   }
 
