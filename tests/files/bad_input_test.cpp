@@ -12,11 +12,6 @@
 #include "files/file_bytes_builder.h"
 #include "files/schedule_fixture.h"
 
-#if __has_include("vantrel/platform/font.h")
-#define VANTREL_TEST_HAVE_FONT 1
-#else
-#define VANTREL_TEST_HAVE_FONT 0
-#endif
 
 namespace vantrel::files::testing {
 namespace {
@@ -182,15 +177,11 @@ TEST_F(ScheduleFileTest, EveryTruncationOfAValidFileIsReportedAsPastTheEnd) {
 }
 
 TEST_F(ScheduleFileTest, AFontSizeThatCannotBeDrawnIsRefused) {
-#if VANTREL_TEST_HAVE_FONT
   ScheduleRecords records = ValidRecords();
   records.font.size = 0;
   EXPECT_FALSE(schedule_.Load(WriteFile("font.sch", CurrentFormatFile(records)), true));
   EXPECT_EQ(Boxes(), std::vector<platform::MessageBoxRequest>{
                          ErrorBox(5, "Invalid procedure call or argument", "FileOps.LoadFile")});
-#else
-  GTEST_SKIP() << "the platform font class is not part of this build";
-#endif
 }
 
 TEST_F(ScheduleFileTest, BytesAfterTheLastRecordAreIgnored) {

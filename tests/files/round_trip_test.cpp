@@ -10,12 +10,7 @@
 #include "files/schedule_fixture.h"
 #include "vantrel/model/serial_date.h"
 
-#if __has_include("vantrel/platform/font.h")
 #include "vantrel/platform/font.h"
-#define VANTREL_TEST_HAVE_FONT 1
-#else
-#define VANTREL_TEST_HAVE_FONT 0
-#endif
 
 namespace vantrel::files::testing {
 namespace {
@@ -222,7 +217,6 @@ TEST_F(RoundTrip, TheLongestTextTheCountCanHoldComesBack) {
 }
 
 TEST_F(RoundTrip, TheFontComesBackWithWholePoints) {
-#if VANTREL_TEST_HAVE_FONT
   auto font = std::make_shared<platform::Font>("Arial", 10.5);
   font->SetItalic(true);
   font->SetUnderline(true);
@@ -241,9 +235,6 @@ TEST_F(RoundTrip, TheFontComesBackWithWholePoints) {
   EXPECT_TRUE(back->Italic());
   EXPECT_TRUE(back->Underline());
   EXPECT_TRUE(back->Strikethrough());
-#else
-  GTEST_SKIP() << "the platform font class is not part of this build";
-#endif
 }
 
 }  // namespace

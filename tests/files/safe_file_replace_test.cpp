@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -56,6 +57,29 @@ TEST(SafeFileReplace, AFailedRenameKeepsWhatWasThereAndRemovesTheTemporaryFile) 
   EXPECT_EQ(ReplaceErrorNumber(path, "new"), 75);
   EXPECT_EQ(ReadBytes(folder.File("taken/inside")), "old");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"taken"});
+}
+
+TEST(SafeFileReplace, ALinkKeepsPointingAtTheFileThatGetsTheNewContents) {
+  TempFolder folder;
+  const std::string target = folder.File("real.sch");
+  const std::string link = folder.File("link.sch");
+  WriteBytes(target, "old");
+  std::filesystem::create_symlink(target, link);
+  ReplaceFileContents(link, "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_EQ(folder.Entries().size(), 2u);
+}
+
+TEST(SafeFileReplace, AWriteProtectedFileIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  TempFolder folder;
+  const std::string path = folder.File("locked.sch");
+  WriteBytes(path, "old");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_EQ(ReplaceErrorNumber(path, "new"), 75);
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"locked.sch"});
 }
 
 TEST(SafeFileReplace, AMissingFolderIsAPathError) {

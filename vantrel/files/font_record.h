@@ -29,8 +29,6 @@ struct FontFields {
   bool Strikethrough = false;
   bool Underline = false;
   int32_t Weight = kNormalFontWeight;
-
-  bool operator==(const FontFields&) const = default;
 };
 
 void WriteFontRecord(ByteWriter& writer, const FontFields& font);

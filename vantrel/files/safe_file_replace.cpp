@@ -60,9 +60,26 @@ void SyncFolder(const std::string& folder) {
   ::close(descriptor);
 }
 
+// A symbolic link is followed, so that the link stays and its target receives
+// the new contents; a dangling link is replaced as it stands.
+std::string FileToReplace(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path target = std::filesystem::canonical(path, error);
+  return error ? path : target.string();
+}
+
+// A file the user may not write to is refused, as opening it for writing
+// would be, rather than swept away by the rename.
+bool IsWriteProtected(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
-void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
+  const std::string path = FileToReplace(givenPath);
+  if (IsWriteProtected(path)) throw PathFileAccessError();
   const std::string folder = FolderOf(path);
   std::mt19937_64 random(std::random_device{}());
   std::string temporary;

@@ -10,8 +10,9 @@
 namespace vantrel::files {
 
 // On failure the temporary file is removed and a vantrel::Error is raised:
-// Path/File access error (75) when the file cannot be created or renamed into
-// place, Disk full (61) or Device I/O error (57) when writing fails.
+// Path/File access error (75) when the file is write-protected or cannot be
+// created or renamed into place, Disk full (61) or Device I/O error (57) when
+// writing fails. A symbolic link keeps pointing at the file it named.
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 }  // namespace vantrel::files

@@ -16,7 +16,6 @@ inline constexpr int32_t kFormat1002 = 1002;
 inline constexpr float kLibraryVersion = 3.1f;
 
 namespace recordsize {
-inline constexpr size_t kFlag = 2;
 inline constexpr size_t kLong = 4;
 inline constexpr size_t kDouble = 8;
 inline constexpr size_t kEmptyText = 2;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vantrel/files/byte_reader.h"
@@ -142,7 +143,7 @@ void ReadItems(BoundedByteReader& reader, clsScheduleCol& items, const FormatDes
     const std::shared_ptr<clsScheduleEl> item =
         items.Add(name, itemDate, startTime, length, displayText, Variant(category), room);
     if (format.notesAndPriority) {
-      item->SetNotes(notes);
+      item->SetNotes(std::move(notes));
       item->SetPriority(priority);
     }
     if (!format.choices) continue;
@@ -151,7 +152,7 @@ void ReadItems(BoundedByteReader& reader, clsScheduleCol& items, const FormatDes
     for (int32_t k = 1; k <= choiceCount; ++k) {
       // A choice beyond the item's groups fails here with the list's error.
       std::string choice = reader.ReadText();
-      choices->Item(Variant(k))->SetName(choice);
+      choices->Item(Variant(k))->SetName(std::move(choice));
     }
   }
 }

@@ -4,17 +4,9 @@
 #include "vantrel/files/font_record.h"
 #include "vantrel/model/arithmetic.h"
 #include "vantrel/model/properties.h"
-
-#if __has_include("vantrel/platform/font.h")
 #include "vantrel/platform/font.h"
-#define VANTREL_FILES_HAVE_FONT 1
-#else
-#define VANTREL_FILES_HAVE_FONT 0
-#endif
 
 namespace vantrel::files {
-
-#if VANTREL_FILES_HAVE_FONT
 
 FontFields FontFieldsOf(const clsProperties& settings) {
   FontFields fields;
@@ -42,14 +34,5 @@ void ApplyFontFields(clsProperties& settings, const FontFields& fields) {
   font.SetWeight(fields.Weight);
 }
 
-#else
-
-// Until the platform font class is part of the build, the record's font cannot
-// be read or written: files carry the default font fields, and a loaded font
-// record is read (so the layout stays checked) but not applied.
-FontFields FontFieldsOf(const clsProperties&) { return FontFields{}; }
-void ApplyFontFields(clsProperties&, const FontFields&) {}
-
-#endif
 
 }  // namespace vantrel::files

@@ -43,8 +43,6 @@ struct SettingsValues {
   int32_t ScheduleIncrement = 0;
   Date StartTime = 0;
   bool UseOtherCategories = false;
-
-  bool operator==(const SettingsValues&) const = default;
 };
 
 enum class SettingsLayout {
