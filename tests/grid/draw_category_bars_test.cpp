@@ -81,16 +81,16 @@ TEST_F(DrawCategoryBarsTest, EveryItemWithACategoryIsMarkedWhateverItsDay) {
   Add(*schedule, 4, 0, 0, 60, Variant("Red"));      // ends where the view starts: no mark
   const auto rects = OpsDuring(engine, SurfaceOp::Rectangle, [&] { engine.DrawCategoryBars(); });
   const auto marks = Marks(std::vector<RecordedOp>(rects.begin() + 4, rects.end()), kDayHeader);
-  ASSERT_EQ(marks.size(), 4u);
+  // The two green items share one mark in one place: it is painted once.
+  ASSERT_EQ(marks.size(), 3u);
   const int row = kRowHeight;
   EXPECT_EQ(CoordsOf(marks[0]), (Box4{kMargin + 5, kDayHeader + 2 * row, kMargin + 10, kDayHeader + 4 * row}));
   EXPECT_EQ(marks[0].state.fillColor, kGreen);
-  EXPECT_EQ(CoordsOf(marks[1]), CoordsOf(marks[0]));
-  EXPECT_EQ(CoordsOf(marks[2]), (Box4{kMargin + 10, kDayHeader + 4 * row, kMargin + 15, kDayHeader + 5 * row}));
-  EXPECT_EQ(marks[2].state.fillColor, kBlue);
-  EXPECT_EQ(CoordsOf(marks[3]), (Box4{kMargin, kDayHeader, kMargin + 5, kDayHeader + row}));
-  EXPECT_EQ(marks[3].state.fillColor, kRed);
-  EXPECT_EQ(marks[3].state.drawColor, kForeColor);
+  EXPECT_EQ(CoordsOf(marks[1]), (Box4{kMargin + 10, kDayHeader + 4 * row, kMargin + 15, kDayHeader + 5 * row}));
+  EXPECT_EQ(marks[1].state.fillColor, kBlue);
+  EXPECT_EQ(CoordsOf(marks[2]), (Box4{kMargin, kDayHeader, kMargin + 5, kDayHeader + row}));
+  EXPECT_EQ(marks[2].state.fillColor, kRed);
+  EXPECT_EQ(marks[2].state.drawColor, kForeColor);
 }
 
 TEST_F(DrawCategoryBarsTest, WithoutCategoriesTheBarIsItsTitleCell) {

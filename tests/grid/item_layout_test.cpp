@@ -120,12 +120,11 @@ TEST(ItemLayoutTest, ColumnTestKeepsTheVisibleDaysAndRooms) {
 TEST(ItemLayoutTest, MarksAreCutAtTheHeaderButNotAtTheEndOfTheDay) {
   GridState g = DayState();
   g.vPosition = 2;
-  const int64_t f = FirstVisibleRow(g);
-  const int32_t h = GetHeaderHeight(g);
-  EXPECT_EQ(LayoutMark(g, f, h, {TimeSerial(9, 0, 0), 60}), (MarkSpan{34, 32}));
-  EXPECT_EQ(LayoutMark(g, f, h, {TimeSerial(8, 30, 0), 60}), (MarkSpan{34, 16}));
-  EXPECT_FALSE(LayoutMark(g, f, h, {TimeSerial(8, 0, 0), 60}).has_value());  // ends at the first visible row
-  EXPECT_EQ(LayoutMark(g, f, h, {TimeSerial(17, 30, 0), 240}), (MarkSpan{34 + 17 * 16, 128}));
+  const ItemPass pass = PrepareItemPass(g);
+  EXPECT_EQ(LayoutMark(g, pass, {TimeSerial(9, 0, 0), 60}), (MarkSpan{34, 32}));
+  EXPECT_EQ(LayoutMark(g, pass, {TimeSerial(8, 30, 0), 60}), (MarkSpan{34, 16}));
+  EXPECT_FALSE(LayoutMark(g, pass, {TimeSerial(8, 0, 0), 60}).has_value());  // ends at the first visible row
+  EXPECT_EQ(LayoutMark(g, pass, {TimeSerial(17, 30, 0), 240}), (MarkSpan{34 + 17 * 16, 128}));
 }
 
 TEST(ItemLayoutTest, CategoryColumnsEndAtTheDayOrTheSurface) {

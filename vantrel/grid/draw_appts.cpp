@@ -35,7 +35,7 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
     const Color text = hilite ? mHiliteForeColor : itemTextColor;
 
     for (int32_t i = from; i >= to; --i) {
-      const std::shared_ptr<clsScheduleEl> item = items.Item(Variant(i));
+      clsScheduleEl* item = items.At(i).get();
       item->Internal().SetDrawLeft(clsScheduleEl::kNotDrawn);
       item->Internal().SetDrawTop(clsScheduleEl::kNotDrawn);
 
@@ -46,6 +46,8 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
         const Variant room(item->Room());
         if (mRooms && mRooms->Exists(room)) column = mRooms->Index(room);
       }
+      // Most items of a long schedule lie on other days: they stop at the column test.
+      if (column < pass.columns.first || column > pass.columns.last) continue;
       const std::optional<ItemBox> box = LayoutItemBox(g, pass, column, {item->StartTime(), item->Length()});
       if (!box) continue;
       const int left = box->left;

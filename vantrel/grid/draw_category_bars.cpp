@@ -6,8 +6,10 @@
 
 #include <vector>
 
+#include "vantrel/grid/category_lookup.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/item_layout.h"
+#include "vantrel/grid/mark_batch.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/grid/report_caught.h"
 #include "vantrel/model/arithmetic.h"
@@ -38,13 +40,9 @@ void PaintTitle(Surface& s, const std::string& title, int32_t left, int32_t righ
   s.DrawText(title, left, 0, right, header, platform::DT_CENTER);
 }
 
-// An item's mark in the category column starting at x.
-void PaintMark(Surface& s, const GridState& g, int64_t firstRow, int32_t header, int32_t x, Color color,
-               const clsScheduleEl& item) {
-  const std::optional<MarkSpan> mark = LayoutMark(g, firstRow, header, {item.StartTime(), item.Length()});
-  if (!mark) return;
-  s.SetFillColor(color);
-  s.Rectangle(x, mark->top, x + kStripeWidth, mark->top + mark->height);
+// Where an item's marks go, in any column: the same rows in every bar.
+std::optional<MarkSpan> MarkOf(const GridState& g, const ItemPass& pass, const clsScheduleEl& item) {
+  return LayoutMark(g, pass, {item.StartTime(), item.Length()});
 }
 }  // namespace
 
@@ -54,6 +52,7 @@ void GridEngine::DrawCategoryBars() {
     s.SetFillMode(FillMode::Hollow);
     return;
   }
+  MarkBatch marks;
   try {
     const GridState g = State();
     const clsCategoryCol& categories = Required(mCategories);
@@ -67,17 +66,22 @@ void GridEngine::DrawCategoryBars() {
     PaintColumns(s, margin, categories.Count(), header, bottom);
     PaintTitle(s, categories.Name(), margin, margin + g.categoryBarWidth, header);
 
-    const int64_t firstRow = FirstVisibleRow(g);
+    const ItemPass pass = PrepareItemPass(g);
     const clsScheduleCol& items = Required(mScheduleItems);
+    CategoryLookup lookup(categories);
     for (int32_t i = 1; i <= items.Count(); ++i) {
-      const std::shared_ptr<clsScheduleEl> item = items.Item(Variant(i));
-      const int16_t k = categories.IndexOfName(item->Category().AsText());
+      const clsScheduleEl* item = items.At(i).get();
+      const int16_t k = lookup.IndexOf(item->Category().AsText());
       if (k <= 0) continue;
-      PaintMark(s, g, firstRow, header, margin + kStripeWidth * k - kStripeWidth,
-                categories.Item(Variant(static_cast<int>(k)))->Color(), *item);
+      const Color color = lookup.ColorOf(k);
+      if (const std::optional<MarkSpan> mark = MarkOf(g, pass, *item))
+        marks.Add(margin + kStripeWidth * k - kStripeWidth, *mark, color);
     }
+    marks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {
+    // The marks of the items before the failing one are there.
+    marks.Paint(s);
     ReportCaught(kProcedure);
     s.SetFillMode(FillMode::Hollow);
   }
@@ -89,6 +93,7 @@ void GridEngine::DrawOtherCategoryBars() {
     s.SetFillMode(FillMode::Hollow);
     return;
   }
+  MarkBatch marks;
   try {
     const GridState g = State();
     const clsScheduleCol& items = Required(mScheduleItems);
@@ -100,11 +105,13 @@ void GridEngine::DrawOtherCategoryBars() {
 
     s.SetDrawColor(mForeColor);
     s.SetFillMode(FillMode::Solid);
-    // Each group's width is measured once for the whole pass.
+    // Each group's width is measured, and its names looked up, once for the whole pass.
+    std::vector<CategoryLookup> lookups;
     std::vector<int32_t> widths;
     int32_t offset = 0;
     for (int32_t position = 1; position <= groups.Count(); ++position) {
       const std::shared_ptr<clsCategoryCol> group = groups.Item(Variant(position));
+      lookups.emplace_back(*group);
       widths.push_back(OtherBarsWidthOf(groups, position));
       const int32_t left = barsLeft + offset;
       PaintColumns(s, left, group->Count(), header, bottom);
@@ -112,23 +119,31 @@ void GridEngine::DrawOtherCategoryBars() {
       offset += widths.back();
     }
 
-    const int64_t firstRow = FirstVisibleRow(g);
+    const ItemPass pass = PrepareItemPass(g);
     for (int32_t i = 1; i <= items.Count(); ++i) {
-      const std::shared_ptr<clsScheduleEl> item = items.Item(Variant(i));
+      const clsScheduleEl* item = items.At(i).get();
       const clsSchCategoryCol& choices = *item->Categories();
       int32_t choiceOffset = 0;
+      std::optional<std::optional<MarkSpan>> mark;  // laid out at the item's first choice
       // Choice j belongs to group j.
       for (int32_t j = 1; j <= choices.Count(); ++j) {
-        const std::shared_ptr<clsCategoryCol> group = groups.Item(Variant(j));
-        const int16_t k = group->IndexOfName(choices.Item(Variant(j))->Name());
-        if (k >= 1)
-          PaintMark(s, g, firstRow, header, barsLeft + choiceOffset + kStripeWidth * k - kStripeWidth,
-                    group->Item(Variant(static_cast<int>(k)))->Color(), *item);
-        choiceOffset += widths[j - 1];  // group j exists: Item found it
+        // An item with more choices than there are groups fails as the lookup of a missing group does.
+        if (j > static_cast<int32_t>(lookups.size())) throw Error::SubscriptOutOfRange();
+        CategoryLookup& lookup = lookups[j - 1];
+        const int16_t k = lookup.IndexOf(choices.At(j)->Name());
+        if (k >= 1) {
+          const Color color = lookup.ColorOf(k);
+          if (!mark) mark = MarkOf(g, pass, *item);
+          if (*mark) marks.Add(barsLeft + choiceOffset + kStripeWidth * k - kStripeWidth, **mark, color);
+        }
+        choiceOffset += widths[j - 1];
       }
     }
+    marks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {
+    // The marks of the items before the failing one are there.
+    marks.Paint(s);
     ReportCaught(kProcedure);
     s.SetFillMode(FillMode::Hollow);
   }

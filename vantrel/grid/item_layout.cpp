@@ -1,5 +1,7 @@
 #include "vantrel/grid/item_layout.h"
 
+#include <cmath>
+
 #include "vantrel/model/arithmetic.h"
 
 namespace vantrel::grid {
@@ -17,7 +19,21 @@ ItemPass PrepareItemPass(const GridState& g) {
   pass.headerHeight = GetHeaderHeight(g);
   pass.columnsLeft = ColumnsLeft(g);
   pass.endHeight = RowsToEndOfDay(g) * g.rowHeight;
+  pass.startMinutes = MinutesBetween(0, g.startTime);
   return pass;
+}
+
+namespace {
+// An item's StartTime is a time of day in whole minutes (the collection drops
+// the date and the seconds), so its minutes from serial zero are its minutes
+// of the day: the nearest whole number of day fractions of a minute.
+int64_t MinutesOfItemStart(Date timeOfDay) { return std::llround(timeOfDay * kMinutesPerDay); }
+}  // namespace
+
+// The minutes between StartTime and the item's start are the difference of
+// their minutes from serial zero; the start's share is worked out once a pass.
+int64_t ItemRowInPass(const GridState& g, const ItemPass& pass, Date itemStartTime) {
+  return IntDiv(MinutesOfItemStart(itemStartTime) - pass.startMinutes, g.scheduleIncrement);
 }
 
 bool ItemRowsVisible(const ItemPass& pass, int64_t itemRow, int64_t itemEndRow) {
@@ -28,7 +44,7 @@ bool ItemRowsVisible(const ItemPass& pass, int64_t itemRow, int64_t itemEndRow) 
 std::optional<ItemBox> LayoutItemBox(const GridState& g, const ItemPass& pass, int64_t column,
                                      const ItemTimes& item) {
   if (column < pass.columns.first || column > pass.columns.last) return std::nullopt;
-  const int64_t row = ItemRow(g, item.startTime);
+  const int64_t row = ItemRowInPass(g, pass, item.startTime);
   const int64_t end = row + IntDiv(item.length, g.scheduleIncrement);
   if (!ItemRowsVisible(pass, row, end)) return std::nullopt;
 
@@ -45,8 +61,9 @@ std::optional<ItemBox> LayoutItemBox(const GridState& g, const ItemPass& pass, i
   return ItemBox{CheckedLong(left), CheckedLong(top), CheckedLong(width), CheckedLong(height)};
 }
 
-std::optional<MarkSpan> LayoutMark(const GridState& g, int64_t firstRow, int32_t headerHeight, const ItemTimes& item) {
-  int64_t top = headerHeight + (ItemRow(g, item.startTime) - firstRow) * g.rowHeight;
+std::optional<MarkSpan> LayoutMark(const GridState& g, const ItemPass& pass, const ItemTimes& item) {
+  const int32_t headerHeight = pass.headerHeight;
+  int64_t top = headerHeight + (ItemRowInPass(g, pass, item.startTime) - pass.firstRow) * g.rowHeight;
   int64_t height = ItemPixelHeight(g, item.length);
   if (top < headerHeight) {
     height += top - headerHeight;

@@ -34,6 +34,7 @@ struct ItemPass {
   int32_t headerHeight = 0;
   int32_t columnsLeft = 0;
   int64_t endHeight = 0;  // pixels from the top of the first visible row to the end of the day
+  int64_t startMinutes = 0;  // StartTime in whole minutes from serial zero
 };
 ItemPass PrepareItemPass(const GridState& g);
 
@@ -41,6 +42,9 @@ ItemPass PrepareItemPass(const GridState& g);
 // visible rows. One that starts above the view and ends below it passes
 // neither test.
 bool ItemRowsVisible(const ItemPass& pass, int64_t itemRow, int64_t itemEndRow);
+
+// The row of an item, as ItemRow gives it, with the pass's start minutes.
+int64_t ItemRowInPass(const GridState& g, const ItemPass& pass, Date itemStartTime);
 
 // The box of an item in column `column` (day index or room number), or nothing
 // when its column or rows are out of view. The part above the first visible row
@@ -57,7 +61,7 @@ struct MarkSpan {
 
   bool operator==(const MarkSpan&) const = default;
 };
-std::optional<MarkSpan> LayoutMark(const GridState& g, int64_t firstRow, int32_t headerHeight, const ItemTimes& item);
+std::optional<MarkSpan> LayoutMark(const GridState& g, const ItemPass& pass, const ItemTimes& item);
 
 // The bottom of the category columns of a bar: the end of the day, or the
 // bottom of the surface when the day runs further. The main bar of the room
