@@ -76,7 +76,7 @@ QtDialogWindow::QtDialogWindow(std::string name, platform::DialogStyle style)
     Activated.Raise();
   };
   dialog->onCloseBox = [this] { Close(); };
-  dialog->onDefaultKey = [this](bool isEnter) { return PressButton(isEnter); };
+  dialog->onDefaultKey = [this](bool isEnter) { PressButton(isEnter); };
   previewFilter_ = std::make_unique<KeyPreviewFilter>(*this);
 }
 
@@ -138,17 +138,16 @@ void QtDialogWindow::ApplyPixelGeometry(const QRect& pixels) {
   dialog->setFixedSize(pixels.size());
 }
 
-bool QtDialogWindow::PressButton(bool isDefault) {
+void QtDialogWindow::PressButton(bool isDefault) {
   QWidget* dialog = Handle();
-  if (!dialog) return false;
+  if (!dialog) return;
   for (QWidget* child : dialog->findChildren<QWidget*>()) {
     auto* button = dynamic_cast<QtButton*>(PlatformWidgetOf(child));
     if (!button || !(isDefault ? button->IsDefault() : button->IsCancel())) continue;
     if (!child->isVisibleTo(dialog) || !child->isEnabled()) continue;
     button->Press();
-    return true;
+    return;
   }
-  return false;
 }
 
 }  // namespace vantrel::qt

@@ -17,12 +17,12 @@ namespace vantrel::qt {
 // The QDialog side: reports what the platform window needs to hear.
 class DialogWidget : public QDialog {
  public:
-  DialogWidget(Qt::WindowFlags flags);
+  explicit DialogWidget(Qt::WindowFlags flags);
 
   std::function<void()> onShown;
   std::function<void()> onCloseBox;
-  // Enter or Esc reached the window; returns whether a button took it.
-  std::function<bool(bool isEnter)> onDefaultKey;
+  // Enter or Esc reached the window (no focused widget took it).
+  std::function<void(bool isEnter)> onDefaultKey;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,7 +56,8 @@ class QtDialogWindow : public QtWidget<platform::DialogWindow> {
 
  private:
   class KeyPreviewFilter;
-  bool PressButton(bool isDefault);
+  // Presses the default or the cancel button, when there is one the user can reach.
+  void PressButton(bool isDefault);
 
   platform::DialogStyle style_;
   bool keyPreview_ = false;

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 #include "vantrel/platform/button.h"
 #include "vantrel/platform/check_box.h"
