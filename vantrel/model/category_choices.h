@@ -30,6 +30,8 @@ class clsSchCategoryCol {
   const std::string& Name() const { return mName; }
   void SetName(std::string value) { mName = std::move(value); }
   int32_t Count() const { return mChoices.Count(); }
+  // The choice at a 1-based position, by reference (see clsScheduleCol::At).
+  const std::shared_ptr<clsSchCategoryEl>& At(int32_t position) const { return mChoices.At(position); }
   // A number or numeric text selects by position; choices have no keys, so a
   // name fails with the missing-key error.
   std::shared_ptr<clsSchCategoryEl> Item(const Variant& index) const;

@@ -131,6 +131,10 @@ class clsScheduleCol {
   // Removes every item and raises GoRefresh once.
   void Clear();
   int32_t Count() const { return mItems.Count(); }
+  // The item at a 1-based position, by reference: for the library's loops over
+  // every item, which need neither Item's variant conversion nor a copy of the
+  // reference. A position outside 1..Count fails with error 9.
+  const std::shared_ptr<clsScheduleEl>& At(int32_t position) const { return mItems.At(position); }
   // The collection's own flag or any item's.
   bool Dirty() const;
 

@@ -1,0 +1,85 @@
+#include "render/render_options.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
+namespace vantrel::render {
+
+namespace {
+// Sizes beyond this make no sense for a picture of a grid and would only
+// exhaust memory.
+constexpr int kMaxSide = 16384;
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+std::string UsageText() {
+  return "usage: vantrel-render FILE -o OUT.png [--room] [--width W --height H] [--scroll-x N --scroll-y N]\n"
+         "       vantrel-render --demo -o OUT.png [--room] [--width W --height H] [--scroll-x N --scroll-y N]\n"
+         "\n"
+         "Renders a schedule file, or with --demo a built-in sample fortnight, to a PNG picture of\n"
+         "the grid. FILE is a schedule file (format 1004, or the earlier 1002 and 1003).\n"
+         "  --room          draw a room grid (RoomSchedule) instead of a day grid (Schedule)\n"
+         "  --width W       control width in pixels (default 1280)\n"
+         "  --height H      control height in pixels (default 800); the picture is the grid\n"
+         "                  surface, which is the control less its 17-pixel scroll bars\n"
+         "  --scroll-x N    first visible day index (day grid) or room number - 1 (room grid)\n"
+         "  --scroll-y N    first visible row\n"
+         "Message boxes raised while rendering are printed to stderr; an error box fails the run.\n";
+}
+
+std::variant<RenderOptions, std::string> ParseOptions(int argc, const char* const* argv) {
+  RenderOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string_view(argv[++i]);
+    };
+    const auto number = [&](std::optional<int>& target, int low, int high) -> std::optional<std::string> {
+      const auto text = value();
+      const auto parsed = text ? ParseInt(*text) : std::nullopt;
+      if (!parsed || *parsed < low || *parsed > high)
+        return std::string(arg) + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+      target = parsed;
+      return std::nullopt;
+    };
+    std::optional<int> parsed;
+    if (arg == "-h" || arg == "--help") {
+      options.help = true;
+    } else if (arg == "--demo") {
+      options.demo = true;
+    } else if (arg == "--room") {
+      options.room = true;
+    } else if (arg == "-o" || arg == "--output") {
+      const auto text = value();
+      if (!text || text->empty()) return std::string(arg) + " needs a file name";
+      options.output = std::string(*text);
+    } else if (arg == "--width" || arg == "--height") {
+      if (auto error = number(parsed, 1, kMaxSide)) return *error;
+      (arg == "--width" ? options.width : options.height) = *parsed;
+    } else if (arg == "--scroll-x" || arg == "--scroll-y") {
+      if (auto error = number(parsed, 0, INT16_MAX)) return *error;
+      (arg == "--scroll-x" ? options.scrollX : options.scrollY) = parsed;
+    } else if (!arg.empty() && arg.front() == '-') {
+      return "unknown option " + std::string(arg);
+    } else if (options.file.empty()) {
+      options.file = std::string(arg);
+    } else {
+      return "more than one schedule file given";
+    }
+  }
+  if (options.help) return options;
+  if (options.demo && !options.file.empty()) return std::string("give either a schedule file or --demo, not both");
+  if (!options.demo && options.file.empty()) return std::string("no schedule file given (or --demo)");
+  if (options.output.empty()) return std::string("no output file given (-o OUT.png)");
+  return options;
+}
+
+}  // namespace vantrel::render

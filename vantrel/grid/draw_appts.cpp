@@ -1,0 +1,95 @@
+// The items as boxes in the grid. Every item of a day or room gets the full
+// column width; overlapping items are painted over one another from the
+// highest index down, so the lower index ends on top. Each drawn item records
+// where its box went (DrawLeft, DrawTop): that is what the pointer hit test uses.
+
+#include "vantrel/grid/grid_engine.h"
+#include "vantrel/grid/item_layout.h"
+#include "vantrel/grid/report_caught.h"
+
+namespace vantrel::grid {
+
+namespace {
+using platform::FillMode;
+
+// The text clears the category stripe at the box's left edge.
+constexpr int32_t kTextLeftInset = 7;
+constexpr int32_t kTextRightInset = 2;
+constexpr int32_t kStripeWidth = 5;
+}  // namespace
+
+void GridEngine::DrawAppts(int32_t index, bool highlight) {
+  if (!mScheduleItems) return;
+  try {
+    platform::Surface& s = *mScreen;
+    clsScheduleCol& items = *mScheduleItems;
+    const Color itemTextColor = DimmedOr(mApptForeColor);
+    if (index > 0 && index == mHilitedIndex && highlight) return;  // already shown highlighted
+    const int32_t from = index > 0 ? index : items.Count();
+    const int32_t to = index > 0 ? index : 1;
+
+    const GridState g = State();
+    const ItemPass pass = PrepareItemPass(g);
+    const bool hilite = highlight && mAutoSelect;
+    const Color fill = hilite ? mHiliteBackColor : mApptBackColor;
+    const Color text = hilite ? mHiliteForeColor : itemTextColor;
+
+    for (int32_t i = from; i >= to; --i) {
+      clsScheduleEl* item = items.At(i).get();
+      item->Internal().SetDrawLeft(clsScheduleEl::kNotDrawn);
+      item->Internal().SetDrawTop(clsScheduleEl::kNotDrawn);
+
+      int64_t column = 0;
+      if (mKind == GridKind::Days) {
+        column = DaysBetween(mMinDate, item->ItemDate());
+      } else {
+        const Variant room(item->Room());
+        if (mRooms && mRooms->Exists(room)) column = mRooms->Index(room);
+      }
+      // Most items of a long schedule lie on other days: they stop at the column test.
+      if (column < pass.columns.first || column > pass.columns.last) continue;
+      const std::optional<ItemBox> box = LayoutItemBox(g, pass, column, {item->StartTime(), item->Length()});
+      if (!box) continue;
+      const int left = box->left;
+      const int top = box->top;
+      const int right = box->left + box->width;
+      const int bottom = box->top + box->height;
+
+      s.SetDrawColor(text);
+      s.SetFillColor(fill);
+      s.SetFillMode(FillMode::Solid);
+      s.Rectangle(left, top, right, bottom);
+      s.SetFillMode(FillMode::Hollow);
+      s.SetDrawColor(text);
+      s.DrawText(item->DisplayText(), left + kTextLeftInset, top, right - kTextRightInset, bottom,
+                 platform::DT_WORDBREAK);
+      if (mCategories && mCategories->Exists(item->Category())) {
+        s.SetDrawColor(itemTextColor);
+        s.SetFillColor(mCategories->Item(item->Category())->Color());
+        s.SetFillMode(FillMode::Solid);
+        s.Rectangle(left, top, left + kStripeWidth, bottom);
+        s.SetFillMode(FillMode::Hollow);
+      }
+      item->Internal().SetDrawLeft(left);
+      item->Internal().SetDrawTop(top);
+      // The outline again, in the colour last set, so that the stripe's outline
+      // and the box's outline join.
+      s.Rectangle(left, top, right, bottom);
+      mHilitedIndex = highlight ? i : 0;
+    }
+  } catch (...) {
+    ReportCaught(std::string(OwnerName()) + ".DrawAppts");
+  }
+}
+
+void GridEngine::SetSelectedItem(std::shared_ptr<clsScheduleEl> item) {
+  mSelectedItem = std::move(item);
+  if (!mSelectedItem || !mScheduleItems) return;
+  const int32_t index = mScheduleItems->GetIndex(mSelectedItem);
+  if (mHilitedIndex > 0 && index != mHilitedIndex) DrawAppts(mHilitedIndex, false);
+  if (index == mHilitedIndex) return;
+  DrawAppts(index, true);
+  mScreen->Present();
+}
+
+}  // namespace vantrel::grid

@@ -1,0 +1,152 @@
+// The category bars between the time margin and the first column: one thin
+// column per category, titled with the list's name, in which every item with
+// that category is marked on the rows of its time. The bars gather the items
+// of all days and rooms, visible or not: a mark says only that some item of
+// that category occupies those rows.
+
+#include <vector>
+
+#include "vantrel/grid/category_lookup.h"
+#include "vantrel/grid/grid_engine.h"
+#include "vantrel/grid/item_layout.h"
+#include "vantrel/grid/mark_batch.h"
+#include "vantrel/grid/object_required.h"
+#include "vantrel/grid/report_caught.h"
+#include "vantrel/model/arithmetic.h"
+
+namespace vantrel::grid {
+
+namespace {
+using platform::FillMode;
+using platform::Surface;
+
+constexpr Color kColumnFill = 0x00FFFFFF;  // white
+constexpr int32_t kStripeWidth = 5;
+// Columns are drawn one pixel wider than their stripe, so neighbours share their outline.
+constexpr int32_t kColumnOverlap = 1;
+constexpr const char* kProcedure = "DrawCategoryBars";
+
+// The white columns of a bar starting at x, one per category, down to bottom.
+void PaintColumns(Surface& s, int32_t x, int32_t count, int32_t header, int32_t bottom) {
+  s.SetFillColor(kColumnFill);
+  for (int32_t k = 1; k <= count; ++k)
+    s.Rectangle(x + kStripeWidth * k - kStripeWidth, header, x + kStripeWidth * k + kColumnOverlap, bottom + 1);
+}
+
+// The bar's title cell in button face, with the title centred on its top line.
+void PaintTitle(Surface& s, const std::string& title, int32_t left, int32_t right, int32_t header) {
+  s.SetFillColor(syscolor::kButtonFace);
+  s.Rectangle(left, 0, right + 1, header + 1);
+  s.DrawText(title, left, 0, right, header, platform::DT_CENTER);
+}
+
+// Where an item's marks go, in any column: the same rows in every bar.
+std::optional<MarkSpan> MarkOf(const GridState& g, const ItemPass& pass, const clsScheduleEl& item) {
+  return LayoutMark(g, pass, {item.StartTime(), item.Length()});
+}
+}  // namespace
+
+void GridEngine::DrawCategoryBars() {
+  Surface& s = *mScreen;
+  if (!mCategoryBar) {
+    s.SetFillMode(FillMode::Hollow);
+    return;
+  }
+  MarkBatch marks;
+  try {
+    const GridState g = State();
+    const clsCategoryCol& categories = Required(mCategories);
+    const int32_t margin = g.timeMarginWidth;
+    const int32_t header = grid::GetHeaderHeight(g);
+    // The room grid's main bar runs one row longer than the day.
+    const int32_t bottom = CheckedLong(CategoryColumnsBottom(g, mKind == GridKind::Rooms));
+
+    s.SetDrawColor(mForeColor);
+    s.SetFillMode(FillMode::Solid);
+    PaintColumns(s, margin, categories.Count(), header, bottom);
+    PaintTitle(s, categories.Name(), margin, margin + g.categoryBarWidth, header);
+
+    const ItemPass pass = PrepareItemPass(g);
+    const clsScheduleCol& items = Required(mScheduleItems);
+    CategoryLookup lookup(categories);
+    for (int32_t i = 1; i <= items.Count(); ++i) {
+      const clsScheduleEl* item = items.At(i).get();
+      const int16_t k = lookup.IndexOf(item->Category().AsText());
+      if (k <= 0) continue;
+      const Color color = lookup.ColorOf(k);
+      if (const std::optional<MarkSpan> mark = MarkOf(g, pass, *item))
+        marks.Add(margin + kStripeWidth * k - kStripeWidth, *mark, color);
+    }
+    marks.Paint(s);
+    s.SetFillMode(FillMode::Hollow);
+  } catch (...) {
+    // The marks of the items before the failing one are there.
+    marks.Paint(s);
+    ReportCaught(kProcedure);
+    s.SetFillMode(FillMode::Hollow);
+  }
+}
+
+void GridEngine::DrawOtherCategoryBars() {
+  Surface& s = *mScreen;
+  if (!(mCategoryBar && mUseOtherCategories)) {
+    s.SetFillMode(FillMode::Hollow);
+    return;
+  }
+  MarkBatch marks;
+  try {
+    const GridState g = State();
+    const clsScheduleCol& items = Required(mScheduleItems);
+    const clsSchCategorySuperCol& groups = *items.Categories();
+    const int32_t margin = g.timeMarginWidth;
+    const int32_t header = grid::GetHeaderHeight(g);
+    const int32_t barsLeft = margin + g.categoryBarWidth;
+    const int32_t bottom = CheckedLong(CategoryColumnsBottom(g, false));
+
+    s.SetDrawColor(mForeColor);
+    s.SetFillMode(FillMode::Solid);
+    // Each group's width is measured, and its names looked up, once for the whole pass.
+    std::vector<CategoryLookup> lookups;
+    std::vector<int32_t> widths;
+    int32_t offset = 0;
+    for (int32_t position = 1; position <= groups.Count(); ++position) {
+      const std::shared_ptr<clsCategoryCol> group = groups.Item(Variant(position));
+      lookups.emplace_back(*group);
+      widths.push_back(OtherBarsWidthOf(groups, position));
+      const int32_t left = barsLeft + offset;
+      PaintColumns(s, left, group->Count(), header, bottom);
+      PaintTitle(s, group->Name(), left, left + widths.back(), header);
+      offset += widths.back();
+    }
+
+    const ItemPass pass = PrepareItemPass(g);
+    for (int32_t i = 1; i <= items.Count(); ++i) {
+      const clsScheduleEl* item = items.At(i).get();
+      const clsSchCategoryCol& choices = *item->Categories();
+      int32_t choiceOffset = 0;
+      std::optional<std::optional<MarkSpan>> mark;  // laid out at the item's first choice
+      // Choice j belongs to group j.
+      for (int32_t j = 1; j <= choices.Count(); ++j) {
+        // An item with more choices than there are groups fails as the lookup of a missing group does.
+        if (j > static_cast<int32_t>(lookups.size())) throw Error::SubscriptOutOfRange();
+        CategoryLookup& lookup = lookups[j - 1];
+        const int16_t k = lookup.IndexOf(choices.At(j)->Name());
+        if (k >= 1) {
+          const Color color = lookup.ColorOf(k);
+          if (!mark) mark = MarkOf(g, pass, *item);
+          if (*mark) marks.Add(barsLeft + choiceOffset + kStripeWidth * k - kStripeWidth, **mark, color);
+        }
+        choiceOffset += widths[j - 1];
+      }
+    }
+    marks.Paint(s);
+    s.SetFillMode(FillMode::Hollow);
+  } catch (...) {
+    // The marks of the items before the failing one are there.
+    marks.Paint(s);
+    ReportCaught(kProcedure);
+    s.SetFillMode(FillMode::Hollow);
+  }
+}
+
+}  // namespace vantrel::grid

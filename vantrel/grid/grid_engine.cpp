@@ -1,0 +1,223 @@
+#include "vantrel/grid/grid_engine.h"
+
+#include "vantrel/grid/property_defaults.h"
+#include "vantrel/platform/placement.h"
+#include "vantrel/platform/services.h"
+#include "vantrel/platform/widget_factory.h"
+
+namespace vantrel::grid {
+
+namespace {
+// The hold-to-drag delay and the drag's scroll pace (Timer1, Timer2), and the
+// tick that hides the floating tip (Timer3).
+constexpr int32_t kHoldToDragMilliseconds = 200;
+constexpr int32_t kDragScrollMilliseconds = 200;
+constexpr int32_t kTipCheckMilliseconds = 1000;
+
+constexpr const char* kScheduleOwner = "Schedule";
+constexpr const char* kRoomScheduleOwner = "RoomSchedule";
+constexpr const char* kCategoriesName = "Categories";
+
+// Conflicts are searched per day in the day grid and per room in the room grid.
+constexpr int32_t kConflictsPerDay = 1;
+constexpr int32_t kConflictsPerRoom = 2;
+
+platform::WidgetFactory& Widgets() { return *platform::Current().widgets; }
+
+int32_t PixelsOf(int32_t twips) { return twips / platform::kTwipsPerPixel; }
+}  // namespace
+
+GridEngine::GridEngine(GridKind kind, std::unique_ptr<platform::HostContainer> site)
+    : mKind(kind), mSite(std::move(site)) {
+  if (!mSite) mSite = Widgets().CreateControlSite(nullptr, OwnerName());
+  CreateChildren();
+}
+
+GridEngine::~GridEngine() = default;
+
+const char* GridEngine::OwnerName() const {
+  return mKind == GridKind::Days ? kScheduleOwner : kRoomScheduleOwner;
+}
+
+void GridEngine::CreateChildren() {
+  platform::WidgetFactory& widgets = Widgets();
+  mScreenWindow = widgets.CreatePictureBox(mSite.get(), "picScreen");
+  mScreen = platform::Current().surfaces->CreateSurface(0, 0);
+  mVScroll = widgets.CreateScrollBar(mSite.get(), "VScroll", platform::Orientation::Vertical);
+  mHScroll = widgets.CreateScrollBar(mSite.get(), "HScroll", platform::Orientation::Horizontal);
+  mText = platform::Current().surfaces->CreateSurface(0, 0);
+  mText->SetFont(mScreen->Font());
+  mTimer1 = widgets.CreateTimer();
+  mTimer1->SetInterval(kHoldToDragMilliseconds);
+  mTimer2 = widgets.CreateTimer();
+  mTimer2->SetInterval(kDragScrollMilliseconds);
+  mTimer3 = widgets.CreateTimer();
+  mTimer3->SetInterval(kTipCheckMilliseconds);
+  mIcon = widgets.CreatePictureBox(mSite.get(), "imgIcon");
+  mIcon->SetVisible(false);
+  ConnectScrollBar(*mVScroll, mVScrollChange, mVScrollFocus);
+  ConnectScrollBar(*mHScroll, mHScrollChange, mHScrollFocus);
+}
+
+void GridEngine::ConnectScrollBar(platform::ScrollBar& bar, Connection& change, Connection& gotFocus) {
+  change = bar.Change.Connect([this] { OnScrollChange(); });
+  // A click on a bar must not take the keyboard away from the grid.
+  gotFocus = bar.GotFocus.Connect([this] { mScreenWindow->SetFocus(); });
+  // The bars' Scroll (thumb drag) shows the floating tip of the pointer handling;
+  // the grid itself follows only on Change.
+}
+
+void GridEngine::OnScrollChange() {
+  // While the button is held on the grid (a drag scrolling the view), the
+  // drop repaints; the floating tip is hidden by the pointer handling here.
+  if (!mMouseDown) Refresh();
+  mScreenWindow->SetFocus();
+}
+
+// ---- Collections and their events ----
+
+// Each replacement stops listening before the old collection is let go: its
+// destruction clears it, and that must not reach this control any more.
+void GridEngine::SetScheduleItems(std::shared_ptr<clsScheduleCol> items) {
+  mItemsRefresh.Disconnect();
+  mScheduleItems = std::move(items);
+  ListenToScheduleItems();
+}
+
+void GridEngine::SetCategories(std::shared_ptr<clsCategoryCol> categories) {
+  mCategoryAdded.Disconnect();
+  mCategoryRemoved.Disconnect();
+  mCategories = std::move(categories);
+  ListenToCategories();
+}
+
+void GridEngine::SetRooms(std::shared_ptr<clsRoomCol> rooms) {
+  mRoomAdded.Disconnect();
+  mRoomRemoved.Disconnect();
+  mRooms = std::move(rooms);
+  ListenToRooms();
+}
+
+const std::shared_ptr<clsConflictCol>& GridEngine::Conflicts() {
+  if (!mConflicts) mConflicts = std::make_shared<clsConflictCol>();
+  return mConflicts;
+}
+
+void GridEngine::SetConflicts(std::shared_ptr<clsConflictCol> conflicts) { mConflicts = std::move(conflicts); }
+
+void GridEngine::ListenToScheduleItems() {
+  if (mScheduleItems) mItemsRefresh = mScheduleItems->GoRefresh.Connect([this] { OnItemsChanged(); });
+}
+
+void GridEngine::ListenToCategories() {
+  if (!mCategories) return;
+  mCategoryAdded = mCategories->CatAdded.Connect([this] { Refresh(); });
+  mCategoryRemoved = mCategories->CatRemoved.Connect([this] { Refresh(); });
+}
+
+void GridEngine::ListenToRooms() {
+  if (!mRooms) return;
+  mRoomAdded = mRooms->ItemAdded.Connect([this] { Refresh(); });
+  mRoomRemoved = mRooms->ItemRemoved.Connect([this] { Refresh(); });
+}
+
+void GridEngine::OnItemsChanged() {
+  Conflicts()->Internal().SetIsCurrent(false);
+  Refresh();
+}
+
+// ---- Host entry points ----
+
+void GridEngine::InitProperties() {
+  if (!mScheduleItems) {
+    SetScheduleItems(std::make_shared<clsScheduleCol>());
+    Conflicts()->Internal().SetScheduleItems(mScheduleItems);
+  }
+  if (!mCategories) {
+    SetCategories(std::make_shared<clsCategoryCol>());
+    mCategories->SetName(kCategoriesName);
+  }
+  if (mKind == GridKind::Rooms && !mRooms) {
+    SetRooms(std::make_shared<clsRoomCol>());
+    Conflicts()->Internal().SetRooms(mRooms);
+  }
+  Conflicts()->Internal().SetMode(mKind == GridKind::Days ? kConflictsPerDay : kConflictsPerRoom);
+
+  mBackColor = defaults::kBackColor;
+  mForeColor = defaults::kForeColor;
+  mStartTime = defaults::kStartTime;
+  mMinDate = defaults::kMinDate;
+  mMaxDate = defaults::kMaxDate;
+  mDayLength = defaults::kDayLength;
+  mApptBackColor = defaults::kApptBackColor;
+  mApptForeColor = defaults::kApptForeColor;
+  mAutoRedraw = defaults::kAutoRedraw;
+  mAllowDelete = defaults::kAllowDelete;
+  mScheduleIncrement = defaults::kScheduleIncrement;
+  mAllowEdit = defaults::kAllowEdit;
+  mAllowProperties = defaults::kAllowProperties;
+  mAllowMove = defaults::kAllowMove;
+  mAutoSelect = defaults::kAutoSelect;
+  mHiliteBackColor = defaults::kHiliteBackColor;
+  mHiliteForeColor = defaults::kHiliteForeColor;
+  mConflictWarn = defaults::kConflictWarn;
+  mAllowAdd = defaults::kAllowAdd;
+  mHeaderDateFormat = defaults::kHeaderDateFormat;
+  mCategoryBar = defaults::kCategoryBar;
+  mAllowAddDialog = defaults::kAllowAddDialog;
+  mUseOtherCategories = defaults::kUseOtherCategories;
+  Settings()->SetFont(mScreen->Font());
+
+  UpdateFontMetrics();
+  StoreSeriesProps();
+}
+
+void GridEngine::Resize(int32_t width, int32_t height) {
+  mControlWidth = width;
+  mControlHeight = height;
+  LayOutChildren();
+  Refresh();
+}
+
+void GridEngine::LayOutChildren() {
+  const int32_t barWidth = PixelsOf(mVScroll->Geometry().width);
+  const int32_t barHeight = PixelsOf(mHScroll->Geometry().height);
+  const int32_t innerWidth = mControlWidth - barWidth;
+  const int32_t innerHeight = mControlHeight - barHeight;
+  // Each move runs even when the one before failed: a control smaller than its
+  // bars lays out what it can.
+  try {
+    mScreenWindow->Move({0, 0, platform::PixelsToTwips(innerWidth), platform::PixelsToTwips(innerHeight)});
+    mScreen->Resize(innerWidth, innerHeight);
+  } catch (const Error&) {
+  }
+  try {
+    mVScroll->Move({platform::PixelsToTwips(innerWidth), 0, mVScroll->Geometry().width,
+                    platform::PixelsToTwips(innerHeight)});
+  } catch (const Error&) {
+  }
+  try {
+    mHScroll->Move({0, platform::PixelsToTwips(innerHeight), platform::PixelsToTwips(innerWidth),
+                    mHScroll->Geometry().height});
+  } catch (const Error&) {
+  }
+}
+
+void GridEngine::Show() {
+  // The floating tip is a window of the desktop, so that it can show over the
+  // host's window and beyond it.
+  try {
+    if (!mToolTip) mToolTip = platform::Current().screen->CreateTipWindow();
+  } catch (const Error&) {
+  }
+}
+
+void GridEngine::Terminate() {
+  if (mConflicts) mConflicts->Internal().SetScheduleItems(nullptr);
+  mConflicts.reset();
+  SetSelectedItem(nullptr);
+  SetCategories(nullptr);
+  SetScheduleItems(nullptr);
+}
+
+}  // namespace vantrel::grid

@@ -1,0 +1,287 @@
+#pragma once
+// The engine behind both grid controls: Schedule (days across) and
+// RoomSchedule (rooms across) are this one class in two modes. It owns the
+// children, the stored properties, the collections and their event wiring,
+// the refresh pipeline and the drawing procedures; the public controls expose
+// the parts a host may reach.
+//
+// Geometry is computed by plain functions (grid_geometry.h, item_layout.h,
+// time_margin_layout.h, scroll_plan.h) from a snapshot of this engine's state;
+// the drawing procedures paint from those results.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vantrel/grid/grid_geometry.h"
+#include "vantrel/model/categories.h"
+#include "vantrel/model/color.h"
+#include "vantrel/model/conflicts.h"
+#include "vantrel/model/event.h"
+#include "vantrel/model/properties.h"
+#include "vantrel/model/rooms.h"
+#include "vantrel/model/schedule_items.h"
+#include "vantrel/platform/font.h"
+#include "vantrel/platform/host_container.h"
+#include "vantrel/platform/screen.h"
+#include "vantrel/platform/scroll_bar.h"
+#include "vantrel/platform/simple_widgets.h"
+#include "vantrel/platform/surface.h"
+#include "vantrel/platform/timer.h"
+
+namespace vantrel::grid {
+
+class GridEngine {
+ public:
+  // The engine creates its own control site when the host passes none.
+  GridEngine(GridKind kind, std::unique_ptr<platform::HostContainer> site);
+  ~GridEngine();
+  GridEngine(const GridEngine&) = delete;
+  GridEngine& operator=(const GridEngine&) = delete;
+
+  GridKind Kind() const { return mKind; }
+  // "Schedule" or "RoomSchedule": the owner part of the procedure texts of errors.
+  const char* OwnerName() const;
+
+  // Host entry points.
+  void InitProperties();
+  // The control's new size in pixels; lays the children out and repaints.
+  void Resize(int32_t width, int32_t height);
+  void Show();
+  void Terminate();
+  // Repaints the whole grid, unless AutoRedraw is off or a file is being opened.
+  void Refresh();
+  // The reduced repaint while an item is dragged over the grid: background,
+  // time margin and headers only.
+  void RefreshDragOver();
+
+  // Public data members, replaceable by reference.
+  const std::shared_ptr<clsScheduleCol>& ScheduleItems() const { return mScheduleItems; }
+  void SetScheduleItems(std::shared_ptr<clsScheduleCol> items);
+  const std::shared_ptr<clsCategoryCol>& Categories() const { return mCategories; }
+  void SetCategories(std::shared_ptr<clsCategoryCol> categories);
+  const std::shared_ptr<clsRoomCol>& Rooms() const { return mRooms; }
+  void SetRooms(std::shared_ptr<clsRoomCol> rooms);
+  // Created on first use.
+  const std::shared_ptr<clsConflictCol>& Conflicts();
+  void SetConflicts(std::shared_ptr<clsConflictCol> conflicts);
+  const std::shared_ptr<clsScheduleEl>& SelectedItem() const { return mSelectedItem; }
+  // Stores the item and moves the highlight onto it.
+  void SetSelectedItem(std::shared_ptr<clsScheduleEl> item);
+
+  // Properties. Setters store the value, copy it into the settings record,
+  // repaint and tell the host, each as far as the property takes these steps.
+  Color BackColor() const { return mBackColor; }
+  void SetBackColor(Color value);
+  Color ForeColor() const { return mForeColor; }
+  void SetForeColor(Color value);
+  Color ApptBackColor() const { return mApptBackColor; }
+  void SetApptBackColor(Color value);
+  Color ApptForeColor() const { return mApptForeColor; }
+  void SetApptForeColor(Color value);
+  Color HiliteBackColor() const { return mHiliteBackColor; }
+  void SetHiliteBackColor(Color value);
+  Color HiliteForeColor() const { return mHiliteForeColor; }
+  void SetHiliteForeColor(Color value);
+  int32_t RowHeight() const { return mRowHeight; }
+  void SetRowHeight(int32_t value);
+  int32_t ScheduleIncrement() const { return mScheduleIncrement; }
+  void SetScheduleIncrement(int32_t value);
+  int32_t DayLength() const { return mDayLength; }
+  void SetDayLength(int32_t value);
+  Date StartTime() const { return mStartTime; }
+  void SetStartTime(Date value);
+  Date MinDate() const { return mMinDate; }
+  void SetMinDate(Date value);
+  Date MaxDate() const { return mMaxDate; }
+  void SetMaxDate(Date value);
+  // Sets both ends of the day range at once, so that moving the whole range
+  // past the old one cannot fail halfway; one repaint, no change notification.
+  void SetMinMaxDate(Date minDate, Date maxDate);
+  const std::string& HeaderDateFormat() const { return mHeaderDateFormat; }
+  void SetHeaderDateFormat(std::string value);
+  bool AutoRedraw() const { return mAutoRedraw; }
+  void SetAutoRedraw(bool value);
+  bool AllowAdd() const { return mAllowAdd; }
+  void SetAllowAdd(bool value);
+  bool AllowDelete() const { return mAllowDelete; }
+  void SetAllowDelete(bool value);
+  bool AllowEdit() const { return mAllowEdit; }
+  void SetAllowEdit(bool value);
+  bool AllowMove() const { return mAllowMove; }
+  void SetAllowMove(bool value);
+  bool AllowProperties() const { return mAllowProperties; }
+  void SetAllowProperties(bool value);
+  bool AllowAddDialog() const { return mAllowAddDialog; }
+  void SetAllowAddDialog(bool value);
+  bool AutoSelect() const { return mAutoSelect; }
+  void SetAutoSelect(bool value);
+  bool ConflictWarn() const { return mConflictWarn; }
+  void SetConflictWarn(bool value);
+  bool CategoryBar() const { return mCategoryBar; }
+  void SetCategoryBar(bool value);
+  bool UseOtherCategories() const { return mUseOtherCategories; }
+  void SetUseOtherCategories(bool value);
+  // The control's own enabled state, as the host sees it.
+  bool Enabled() const;
+  void SetEnabled(bool value);
+  // The font of the grid surface, shared by reference.
+  platform::FontPtr Font() const;
+  void SetFont(platform::FontPtr font);
+
+  // The settings record, created on first use.
+  const std::shared_ptr<clsProperties>& Settings();
+  // Copies the properties into the settings record.
+  void StoreSeriesProps();
+  // Applies the settings record through the property setters, without repainting.
+  void ResetSeriesProps();
+
+  // Children.
+  platform::HostContainer& Site() const { return *mSite; }
+  platform::Surface& picScreen() const { return *mScreen; }
+  platform::PictureBox& picScreenWindow() const { return *mScreenWindow; }
+  platform::ScrollBar& VScroll() const { return *mVScroll; }
+  platform::ScrollBar& HScroll() const { return *mHScroll; }
+  // Nullptr until the control is first shown.
+  platform::TipWindow* picToolTip() const { return mToolTip.get(); }
+  platform::Surface& picText() const { return *mText; }
+  platform::Timer& Timer1() const { return *mTimer1; }
+  platform::Timer& Timer2() const { return *mTimer2; }
+  platform::Timer& Timer3() const { return *mTimer3; }
+  platform::PictureBox& imgIcon() const { return *mIcon; }
+
+  // State the pointer handling shares with the drawing.
+  bool Busy() const { return mBusy; }
+  void SetBusy(bool busy) { mBusy = busy; }
+  bool MouseDown() const { return mMouseDown; }
+  void SetMouseDown(bool down) { mMouseDown = down; }
+  int32_t HilitedIndex() const { return mHilitedIndex; }
+  int32_t ColumnWidth() const { return mColumnWidth; }
+  int32_t TimeMarginWidth() const { return mTimeMarginWidth; }
+
+  // Geometry of the current state.
+  GridState State() const;
+  void UpdateFontMetrics();
+  int32_t GetHeaderHeight() const;
+  int32_t GetRowCount() const;
+  Date GetFirstVisibleTime() const;
+  int32_t GetVisibleRowCount() const;
+  int32_t GetGridHeight() const;
+  int32_t GetCategoryBarWidth() const;
+  // Index 0: all other-category groups together; k > 0: group k alone.
+  int32_t GetOtherBarsWidth(int32_t index) const;
+  int32_t GetGridWidth() const;
+  Date GetFirstVisibleDate() const;
+  int32_t GetFirstVisibleRoom() const;
+  int64_t GetDaySpan() const;
+  int32_t GetRoomCount() const;
+  int64_t GetVisibleDayCount() const;
+  int64_t GetVisibleRoomCount() const;
+  // The time of day of the row under y, in whole minutes, read back through the locale.
+  Date GetTimeFromY(double y) const;
+  Date GetDateFromX(double x) const;
+  int64_t GetRoomFromX(double x) const;
+
+  // Scrolling and drawing procedures of the refresh pipeline.
+  void SetupScroll();
+  void DrawGridLines();
+  void DrawTimeMargin();
+  void DrawDayHeaders();
+  void DrawRoomHeaders();
+  // index 0 draws every item; index > 0 only that item, highlighted or plain.
+  void DrawAppts(int32_t index, bool highlight);
+  void DrawCategoryBars();
+  void DrawOtherCategoryBars();
+
+ private:
+  void CreateChildren();
+  void ConnectScrollBar(platform::ScrollBar& bar, Connection& change, Connection& gotFocus);
+  void OnScrollChange();
+  void ListenToScheduleItems();
+  void ListenToCategories();
+  void ListenToRooms();
+  void OnItemsChanged();
+  void DrawHeaders();
+  void LayOutChildren();
+  // True when the control is disabled and running in an application: drawn dimmed.
+  bool DisabledInRunMode() const;
+  // The text colour of the margin and of plain items when dimmed.
+  Color DimmedOr(Color color) const;
+  void NotifyHost(const char* propertyName);
+  int32_t OtherBarsWidthOf(const clsSchCategorySuperCol& groups, int32_t index) const;
+  int32_t MinimumRowHeight() const;
+
+  GridKind mKind;
+
+  // Children.
+  std::unique_ptr<platform::HostContainer> mSite;
+  std::unique_ptr<platform::PictureBox> mScreenWindow;
+  std::shared_ptr<platform::Surface> mScreen;
+  std::unique_ptr<platform::ScrollBar> mVScroll;
+  std::unique_ptr<platform::ScrollBar> mHScroll;
+  std::unique_ptr<platform::TipWindow> mToolTip;
+  std::shared_ptr<platform::Surface> mText;
+  std::unique_ptr<platform::Timer> mTimer1;
+  std::unique_ptr<platform::Timer> mTimer2;
+  std::unique_ptr<platform::Timer> mTimer3;
+  std::unique_ptr<platform::PictureBox> mIcon;
+
+  // The control's own size in pixels, as the host last gave it.
+  int32_t mControlWidth = 0;
+  int32_t mControlHeight = 0;
+
+  // Stored property values.
+  Color mBackColor = 0;
+  Color mForeColor = 0;
+  Color mApptBackColor = 0;
+  Color mApptForeColor = 0;
+  Color mHiliteBackColor = 0;
+  Color mHiliteForeColor = 0;
+  int32_t mRowHeight = 0;
+  int32_t mScheduleIncrement = 0;
+  int32_t mDayLength = 0;
+  Date mStartTime = 0;
+  Date mMinDate = 0;
+  Date mMaxDate = 0;
+  std::string mHeaderDateFormat;
+  bool mAutoRedraw = false;
+  bool mAllowAdd = false;
+  bool mAllowDelete = false;
+  bool mAllowEdit = false;
+  bool mAllowMove = false;
+  bool mAllowProperties = false;
+  bool mAllowAddDialog = false;
+  bool mAutoSelect = false;
+  bool mConflictWarn = false;
+  bool mCategoryBar = false;
+  bool mUseOtherCategories = false;
+
+  std::shared_ptr<clsScheduleEl> mSelectedItem;
+  std::shared_ptr<clsProperties> mSettings;
+  int32_t mColumnWidth = 0;
+  int32_t mTimeMarginWidth = 0;
+  bool mBusy = false;
+  int32_t mHilitedIndex = 0;
+  bool mMouseDown = false;
+  // Counts the repaint passes begun, so that a pass can tell that another one
+  // ran inside it.
+  uint64_t mRepaintPasses = 0;
+
+  std::shared_ptr<clsScheduleCol> mScheduleItems;
+  std::shared_ptr<clsCategoryCol> mCategories;
+  std::shared_ptr<clsRoomCol> mRooms;
+  std::shared_ptr<clsConflictCol> mConflicts;
+
+  // Declared after what they listen to, so they disconnect first.
+  Connection mItemsRefresh;
+  Connection mCategoryAdded;
+  Connection mCategoryRemoved;
+  Connection mRoomAdded;
+  Connection mRoomRemoved;
+  Connection mVScrollChange;
+  Connection mVScrollFocus;
+  Connection mHScrollChange;
+  Connection mHScrollFocus;
+};
+
+}  // namespace vantrel::grid

@@ -1,0 +1,59 @@
+// Configuring the scroll bars for the current size and settings. A limit that
+// moves a bar's position makes the bar raise Change at once, and the Change
+// handler repaints: that nested pass runs to its end before this one goes on,
+// and the outer pass then paints everything again over it.
+
+#include "vantrel/grid/grid_engine.h"
+#include "vantrel/grid/report_caught.h"
+#include "vantrel/grid/scroll_plan.h"
+#include "vantrel/model/arithmetic.h"
+
+namespace vantrel::grid {
+
+namespace {
+void ApplyBarPlan(platform::ScrollBar& bar, const BarPlan& plan) {
+  bar.SetMin(0);
+  if (plan.fits) {
+    bar.SetMax(0);
+    bar.SetValue(0);
+    bar.SetEnabled(false);
+  } else {
+    // Positions are 16-bit: a longer range (a date span beyond 32767 days) overflows here.
+    bar.SetMax(CheckedInteger(plan.maximum));
+    bar.SetEnabled(true);
+  }
+  bar.SetSmallChange(CheckedInteger(plan.smallChange));
+  bar.SetLargeChange(CheckedInteger(plan.largeChange));
+}
+}  // namespace
+
+void GridEngine::SetupScroll() {
+  const auto showBars = [this] {
+    mVScroll->SetVisible(true);
+    mHScroll->SetVisible(true);
+  };
+  try {
+    mVScroll->SetVisible(false);
+    mHScroll->SetVisible(false);
+    if (DisabledInRunMode()) {
+      // The limits and positions stay as they were.
+      mVScroll->SetEnabled(false);
+      mHScroll->SetEnabled(false);
+      showBars();
+      return;
+    }
+    const ScrollPlan plan = PlanScrollBars(State());
+    ApplyBarPlan(*mVScroll, plan.vertical);
+    ApplyBarPlan(*mHScroll, plan.horizontal);
+    showBars();
+  } catch (...) {
+    ReportCaught(std::string(OwnerName()) + ".SetupScroll");
+    showBars();
+  }
+}
+
+bool GridEngine::DisabledInRunMode() const { return !Enabled() && mSite->UserMode(); }
+
+Color GridEngine::DimmedOr(Color color) const { return DisabledInRunMode() ? syscolor::kGrayText : color; }
+
+}  // namespace vantrel::grid

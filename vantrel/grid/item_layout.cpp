@@ -1,0 +1,84 @@
+#include "vantrel/grid/item_layout.h"
+
+#include <cmath>
+
+#include "vantrel/model/arithmetic.h"
+
+namespace vantrel::grid {
+
+namespace {
+// Boxes keep 2 pixels clear on each side of their column.
+constexpr int32_t kBoxInset = 2;
+}  // namespace
+
+ItemPass PrepareItemPass(const GridState& g) {
+  ItemPass pass;
+  pass.columns = VisibleColumns(g);
+  pass.firstRow = FirstVisibleRow(g);
+  pass.lastRow = LastRowExclusive(g);
+  pass.headerHeight = GetHeaderHeight(g);
+  pass.columnsLeft = ColumnsLeft(g);
+  pass.endHeight = RowsToEndOfDay(g) * g.rowHeight;
+  pass.startMinutes = MinutesBetween(0, g.startTime);
+  return pass;
+}
+
+namespace {
+// An item's StartTime is a time of day in whole minutes (the collection drops
+// the date and the seconds), so its minutes from serial zero are its minutes
+// of the day: the nearest whole number of day fractions of a minute.
+int64_t MinutesOfItemStart(Date timeOfDay) { return std::llround(timeOfDay * kMinutesPerDay); }
+}  // namespace
+
+// The minutes between StartTime and the item's start are the difference of
+// their minutes from serial zero; the start's share is worked out once a pass.
+int64_t ItemRowInPass(const GridState& g, const ItemPass& pass, Date itemStartTime) {
+  return IntDiv(MinutesOfItemStart(itemStartTime) - pass.startMinutes, g.scheduleIncrement);
+}
+
+bool ItemRowsVisible(const ItemPass& pass, int64_t itemRow, int64_t itemEndRow) {
+  return (pass.firstRow < itemEndRow && itemEndRow <= pass.lastRow) ||
+         (pass.firstRow <= itemRow && itemRow < pass.lastRow);
+}
+
+std::optional<ItemBox> LayoutItemBox(const GridState& g, const ItemPass& pass, int64_t column,
+                                     const ItemTimes& item) {
+  if (column < pass.columns.first || column > pass.columns.last) return std::nullopt;
+  const int64_t row = ItemRowInPass(g, pass, item.startTime);
+  const int64_t end = row + IntDiv(item.length, g.scheduleIncrement);
+  if (!ItemRowsVisible(pass, row, end)) return std::nullopt;
+
+  const int64_t left = pass.columnsLeft + (column - pass.columns.first) * g.columnWidth + kBoxInset;
+  int64_t width = g.columnWidth - 2 * kBoxInset;
+  if (left + width > g.surfaceWidth) width = g.surfaceWidth - left;
+  int64_t top = pass.headerHeight + (row - pass.firstRow) * g.rowHeight;
+  int64_t height = ItemPixelHeight(g, item.length);
+  if (top < pass.headerHeight) {
+    height += top - pass.headerHeight;
+    top = pass.headerHeight;
+  }
+  if (pass.endHeight < height + top - pass.headerHeight) height = pass.endHeight + pass.headerHeight - top;
+  return ItemBox{CheckedLong(left), CheckedLong(top), CheckedLong(width), CheckedLong(height)};
+}
+
+std::optional<MarkSpan> LayoutMark(const GridState& g, const ItemPass& pass, const ItemTimes& item) {
+  const int32_t headerHeight = pass.headerHeight;
+  int64_t top = headerHeight + (ItemRowInPass(g, pass, item.startTime) - pass.firstRow) * g.rowHeight;
+  int64_t height = ItemPixelHeight(g, item.length);
+  if (top < headerHeight) {
+    height += top - headerHeight;
+    top = headerHeight;
+  }
+  if (height < 1) return std::nullopt;
+  return MarkSpan{CheckedLong(top), CheckedLong(height)};
+}
+
+int64_t CategoryColumnsBottom(const GridState& g, bool extraRow) {
+  const int64_t rows = RowsToEndOfDay(g) + (extraRow ? 1 : 0);
+  const int64_t endHeight = rows * g.rowHeight;
+  const int32_t header = GetHeaderHeight(g);
+  if (endHeight < header + GetGridHeight(g)) return header + endHeight;
+  return header + GetGridHeight(g);
+}
+
+}  // namespace vantrel::grid

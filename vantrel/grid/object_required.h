@@ -1,0 +1,21 @@
+#pragma once
+// A host may replace a control's collections by reference, also with nothing.
+// Code that needs the object then fails with the platform's error for an
+// unset object, which the repaint steps report like any other failure.
+
+#include <cstdint>
+#include <memory>
+
+#include "vantrel/model/error.h"
+
+namespace vantrel::grid {
+
+inline constexpr int32_t kObjectNotSet = 91;
+
+template <class T>
+T& Required(const std::shared_ptr<T>& object) {
+  if (!object) throw Error(kObjectNotSet, "Object variable or With block variable not set");
+  return *object;
+}
+
+}  // namespace vantrel::grid
