@@ -5,10 +5,10 @@
 #include "vantrel/platform/headless/headless_input_box.h"
 #include "vantrel/platform/headless/headless_launcher.h"
 #include "vantrel/platform/headless/headless_message_box.h"
-#include "vantrel/platform/locale/us_locale.h"
-#include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/headless/headless_screen.h"
 #include "vantrel/platform/headless/headless_widget_factory.h"
+#include "vantrel/platform/locale/us_locale.h"
+#include "vantrel/platform/raster/raster_surface.h"
 
 namespace vantrel::platform::headless {
 

@@ -1,0 +1,198 @@
+#include "vantrel/qt/grid_control_widget.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <stdexcept>
+
+#include "vantrel/platform/raster/raster_surface.h"
+#include "vantrel/qt/input_codes.h"
+#include "vantrel/qt/picture_box_widget.h"
+#include "vantrel/qt/qt_colors.h"
+
+namespace vantrel::qt {
+
+namespace {
+constexpr QSize kPreferredSize(640, 480);
+
+float X(const QPointF& point) { return static_cast<float>(point.x()); }
+float Y(const QPointF& point) { return static_cast<float>(point.y()); }
+}  // namespace
+
+GridControlWidget::GridControlWidget(QWidget* parent) : QWidget(parent) {
+  // The corner below the vertical bar belongs to no child and shows the
+  // control's own background.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(syscolor::kButtonFace));
+  setPalette(palette);
+  setAutoFillBackground(true);
+}
+
+GridControlWidget::~GridControlWidget() = default;
+
+std::unique_ptr<platform::HostContainer> GridControlWidget::MakeSite(const std::string& name) {
+  auto site = QtControlSite::ForHostWidget(this, name);
+  site_ = site.get();
+  return site;
+}
+
+void GridControlWidget::Attach(grid::GridEngine& engine) {
+  surfaceWindow_ = dynamic_cast<PictureBoxWidget*>(HandleOf(engine.picScreenWindow()));
+  auto* surface = dynamic_cast<platform::raster::RasterSurface*>(&engine.picScreen());
+  if (!surfaceWindow_ || !surface || !HandleOf(engine.VScroll()) || !HandleOf(engine.HScroll())) {
+    throw std::logic_error("the grid widgets need the Qt services: call vantrel::qt::InstallQtServices first");
+  }
+  engine_ = &engine;
+  surfaceWindow_->ShowSurface(surface);
+  surfaceWindow_->setMouseTracking(true);
+  surfaceWindow_->setFocusPolicy(Qt::StrongFocus);
+  surfaceWindow_->setAcceptDrops(true);
+  setFocusProxy(surfaceWindow_);
+  // Installed after the widgets' own relays, so the control sees keys first.
+  for (QWidget* child : findChildren<QWidget*>()) {
+    child->installEventFilter(this);
+    watched_.emplace_back(child);
+  }
+}
+
+void GridControlWidget::Detach() {
+  for (const QPointer<QWidget>& child : watched_) {
+    if (child) child->removeEventFilter(this);
+  }
+  watched_.clear();
+  if (surfaceWindow_) surfaceWindow_->ShowSurface(nullptr);
+  surfaceWindow_ = nullptr;
+  engine_ = nullptr;
+}
+
+QScrollBar* GridControlWidget::VerticalBar() const {
+  return engine_ ? static_cast<QScrollBar*>(HandleOf(engine_->VScroll())) : nullptr;
+}
+
+QScrollBar* GridControlWidget::HorizontalBar() const {
+  return engine_ ? static_cast<QScrollBar*>(HandleOf(engine_->HScroll())) : nullptr;
+}
+
+QSize GridControlWidget::sizeHint() const { return kPreferredSize; }
+
+void GridControlWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (engine_) engine_->Resize(width(), height());
+}
+
+void GridControlWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Shown in its container by the application, not a window coming back from being minimised.
+  if (engine_ && !event->spontaneous()) engine_->Show();
+}
+
+bool GridControlWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (!engine_) return false;
+  if (watched == surfaceWindow_) {
+    // The drag events are handled here in full; the pointer events also go on
+    // to the window (which takes the focus on a press).
+    if (ForwardDrag(event)) return true;
+    if (ForwardPointer(event)) return false;
+  }
+  return ForwardKey(watched, event);
+}
+
+bool GridControlWidget::ForwardPointer(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      PointerDown.Raise(ButtonOf(mouse->button()), ShiftStateOf(mouse->modifiers()), X(mouse->position()),
+                        Y(mouse->position()));
+      return true;
+    }
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      PointerMove.Raise(ButtonsOf(mouse->buttons()), ShiftStateOf(mouse->modifiers()), X(mouse->position()),
+                        Y(mouse->position()));
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      PointerUp.Raise(ButtonOf(mouse->button()), ShiftStateOf(mouse->modifiers()), X(mouse->position()),
+                      Y(mouse->position()));
+      return true;
+    }
+    case QEvent::MouseButtonDblClick:
+      PointerDoubleClick.Raise();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GridControlWidget::ForwardDrag(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      // Only the grid's own drags land here.
+      if (!drag->mimeData()->hasFormat(kGridDragFormat)) {
+        drag->ignore();
+        return true;
+      }
+      drag->acceptProposedAction();
+      lastDragPosition_ = drag->position();
+      DragOver.Raise(X(lastDragPosition_), Y(lastDragPosition_),
+                     event->type() == QEvent::DragEnter ? DragState::Enter : DragState::Over);
+      return true;
+    }
+    case QEvent::DragLeave:
+      DragOver.Raise(X(lastDragPosition_), Y(lastDragPosition_), DragState::Leave);
+      return true;
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (!drop->mimeData()->hasFormat(kGridDragFormat)) return true;
+      drop->acceptProposedAction();
+      DragDrop.Raise(X(drop->position()), Y(drop->position()));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool GridControlWidget::ForwardKey(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  // Once per key, as it reaches the focused child, before the child acts on it.
+  if (watched != QApplication::focusWidget()) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int16_t shift = ShiftStateOf(key->modifiers());
+  int16_t code = KeyCodeOf(key->key(), key->modifiers());
+  if (type == QEvent::KeyRelease) {
+    // The key auto-repeats as presses; it is released once, at the end.
+    if (key->isAutoRepeat() || code == 0) return false;
+    KeyUp.Raise(code, shift);
+    return code == 0;
+  }
+  if (code != 0) {
+    KeyDown.Raise(code, shift);
+    if (code == 0) return true;
+  }
+  // The character the key typed, control characters (Enter, Backspace, Ctrl+letter) included.
+  const QString text = key->text();
+  if (text.isEmpty()) return false;
+  int16_t ascii = static_cast<int16_t>(text.at(0).unicode());
+  KeyPress.Raise(ascii);
+  return ascii == 0;
+}
+
+void GridControlWidget::StartGridDrag() {
+  if (!surfaceWindow_) return;
+  auto* drag = new QDrag(surfaceWindow_);
+  auto* data = new QMimeData();
+  data->setData(kGridDragFormat, QByteArray());
+  drag->setMimeData(data);
+  drag->exec(Qt::MoveAction);
+}
+
+}  // namespace vantrel::qt

@@ -1,0 +1,94 @@
+#pragma once
+// The QWidget that hosts one grid control (Schedule or RoomSchedule): it is the
+// control's site, so the control's children (the grid surface's window, the
+// two scroll bars) are Qt widgets inside it. It lays the control out when Qt
+// resizes it, tells it when it is shown, and turns the user's pointer, key and
+// drag-and-drop input on the grid into the reports the control's handlers take
+// (button 1 left + 2 right + 4 middle, shift 1 Shift + 2 Ctrl + 4 Alt, pixel
+// positions on the grid surface, classic key codes).
+//
+// The reports go out as typed events; the control's pointer, keyboard and drag
+// handling connects to them. Keys pressed while any child of the control has
+// the focus reach the control's KeyDown and KeyPress first; a handler that sets
+// the code to 0 swallows the key before the child sees it.
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "vantrel/grid/grid_engine.h"
+#include "vantrel/model/event.h"
+#include "vantrel/qt/qt_control_site.h"
+
+class QScrollBar;
+
+namespace vantrel::qt {
+
+class PictureBoxWidget;
+
+// The states of a drag over the grid, with the classic numbers.
+enum class DragState : int16_t { Enter = 0, Leave = 1, Over = 2 };
+
+// The data format of a drag from the grid surface onto itself.
+inline constexpr const char* kGridDragFormat = "application/x-vantrel-grid-drag";
+
+class GridControlWidget : public QWidget {
+ public:
+  ~GridControlWidget() override;
+
+  grid::GridEngine& Engine() const { return *engine_; }
+  QtControlSite& Site() const { return *site_; }
+  // The window of the grid surface (picScreen) and the two scroll bars.
+  PictureBoxWidget* SurfaceWindow() const { return surfaceWindow_; }
+  QScrollBar* VerticalBar() const;
+  QScrollBar* HorizontalBar() const;
+
+  // Pointer reports on the grid surface: button(s), shift, x, y.
+  Event<int16_t, int16_t, float, float> PointerDown;
+  // The buttons held during the move (0 when none).
+  Event<int16_t, int16_t, float, float> PointerMove;
+  Event<int16_t, int16_t, float, float> PointerUp;
+  // A double click follows a press and release and takes the place of the second press.
+  Event<> PointerDoubleClick;
+  // Keys: key code and shift, the typed character, and the release.
+  Event<int16_t&, int16_t> KeyDown;
+  Event<int16_t&> KeyPress;
+  Event<int16_t&, int16_t> KeyUp;
+  // A drag from the grid surface over itself, and its drop.
+  Event<float, float, DragState> DragOver;
+  Event<float, float> DragDrop;
+
+  // Starts a drag from the grid surface (an item being moved) and returns when
+  // it was dropped or cancelled.
+  void StartGridDrag();
+
+  QSize sizeHint() const override;
+
+ protected:
+  explicit GridControlWidget(QWidget* parent);
+
+  // The site the control is created in: this widget itself.
+  std::unique_ptr<platform::HostContainer> MakeSite(const std::string& name);
+  // Connects the created control to this widget: its surface is shown in the
+  // grid surface's window and its input is reported from there.
+  void Attach(grid::GridEngine& engine);
+  // Stops showing and reporting; called before the control is destroyed.
+  void Detach();
+
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool ForwardPointer(QEvent* event);
+  bool ForwardDrag(QEvent* event);
+  bool ForwardKey(QObject* watched, QEvent* event);
+
+  QtControlSite* site_ = nullptr;
+  grid::GridEngine* engine_ = nullptr;
+  PictureBoxWidget* surfaceWindow_ = nullptr;
+  std::vector<QPointer<QWidget>> watched_;
+  QPointF lastDragPosition_;
+};
+
+}  // namespace vantrel::qt

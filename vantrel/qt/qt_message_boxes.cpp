@@ -1,0 +1,97 @@
+#include "vantrel/qt/qt_message_boxes.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+#include "vantrel/qt/qt_colors.h"
+#include "vantrel/qt/qt_text.h"
+
+namespace vantrel::qt {
+
+namespace {
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+struct ButtonChoice {
+  QMessageBox::StandardButton button;
+  MsgResult result;
+};
+
+// The buttons of each set, left to right, as the default button counts them.
+std::vector<ButtonChoice> ButtonsOf(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::OK: return {{QMessageBox::Ok, MsgResult::OK}};
+    case MsgButtons::OKCancel: return {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgButtons::AbortRetryIgnore:
+      return {{QMessageBox::Abort, MsgResult::Abort},
+              {QMessageBox::Retry, MsgResult::Retry},
+              {QMessageBox::Ignore, MsgResult::Ignore}};
+    case MsgButtons::YesNoCancel:
+      return {{QMessageBox::Yes, MsgResult::Yes},
+              {QMessageBox::No, MsgResult::No},
+              {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgButtons::YesNo: return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+    case MsgButtons::RetryCancel:
+      return {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
+  }
+  return {{QMessageBox::Ok, MsgResult::OK}};
+}
+
+QMessageBox::Icon IconOf(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QWidget* ActiveWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+}  // namespace
+
+MsgResult QtMessageBoxes::Show(const platform::MessageBoxRequest& request) {
+  QMessageBox box(IconOf(request.icon), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
+                  ActiveWindow());
+  const std::vector<ButtonChoice> choices = ButtonsOf(request.buttons);
+  std::vector<std::pair<QAbstractButton*, MsgResult>> shown;
+  for (const ButtonChoice& choice : choices) shown.emplace_back(box.addButton(choice.button), choice.result);
+  // A default beyond the buttons shown falls back to the first, as the platform's boxes do.
+  const size_t defaultIndex =
+      request.defaultButton >= 1 && static_cast<size_t>(request.defaultButton) <= shown.size()
+          ? static_cast<size_t>(request.defaultButton) - 1
+          : 0;
+  box.setDefaultButton(static_cast<QPushButton*>(shown[defaultIndex].first));
+  box.exec();
+  for (const auto& [button, result] : shown) {
+    if (box.clickedButton() == button) return result;
+  }
+  // Closed without a button (only boxes that have an escape route can be).
+  return platform::DefaultAnswer(request);
+}
+
+std::optional<std::string> QtInputBoxes::Show(const platform::InputBoxRequest& request) {
+  bool accepted = false;
+  const QString text = QInputDialog::getText(ActiveWindow(), ToQString(request.title), ToQString(request.prompt),
+                                             QLineEdit::Normal, ToQString(request.defaultText), &accepted);
+  if (!accepted) return std::nullopt;
+  return ToStdString(text);
+}
+
+std::optional<Color> QtColorChooser::Choose(const platform::ColorChooserRequest& request) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(request.initial), ActiveWindow(), ToQString(request.title));
+  if (!chosen.isValid()) return std::nullopt;
+  return FromQColor(chosen);
+}
+
+}  // namespace vantrel::qt

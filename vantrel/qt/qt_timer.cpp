@@ -1,0 +1,32 @@
+#include "vantrel/qt/qt_timer.h"
+
+#include "vantrel/platform/platform_errors.h"
+
+namespace vantrel::qt {
+
+QtTimer::QtTimer() {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Tick.Raise(); });
+}
+
+void QtTimer::SetInterval(int32_t milliseconds) {
+  if (milliseconds < 0) throw platform::InvalidPropertyValue();
+  interval_ = milliseconds;
+  // A new interval starts the period afresh.
+  if (enabled_) Restart();
+}
+
+void QtTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Restart();
+}
+
+void QtTimer::Restart() {
+  if (enabled_ && interval_ > 0) {
+    timer_.start(interval_);
+  } else {
+    timer_.stop();
+  }
+}
+
+}  // namespace vantrel::qt
