@@ -109,6 +109,15 @@ TEST(Event, RaisesSynchronouslyAndDisconnectsWhenTheConnectionDrops) {
   EXPECT_EQ(changed.HandlerCount(), 1u);
 }
 
+TEST(Event, EveryHandlerReceivesTheSameByValueArgument) {
+  Event<std::string> named;
+  std::vector<std::string> seen;
+  auto first = named.Connect([&](std::string text) { seen.push_back(std::move(text)); });
+  auto second = named.Connect([&](std::string text) { seen.push_back(std::move(text)); });
+  named.Raise("Dentist appointment with a long description");
+  EXPECT_EQ(seen, (std::vector<std::string>(2, "Dentist appointment with a long description")));
+}
+
 TEST(Event, AHandlerMayDisconnectAnotherDuringARaise) {
   Event<> ping;
   int laterCalls = 0;
