@@ -86,7 +86,10 @@ TEST(Variant, KindsAndConversions) {
   EXPECT_FALSE(Variant("Red").ReadsAsNumber());
   EXPECT_EQ(Variant(2.5).AsLong(), 2);
   EXPECT_EQ(Variant("3.5").AsInteger(), 4);
-  EXPECT_EQ(Variant(2.5).AsText(), "2.5");
+  struct Case { Variant in; std::string text; };
+  for (const Case& c : std::vector<Case>{{Variant(2.5), "2.5"}, {Variant(100000), "100000"}, {Variant(-2e9), "-2000000000"},
+                                         {Variant(-0.0), "0"}, {Variant(1e20), "1e+20"}, {Variant("Red"), "Red"}, {Variant(), ""}})
+    EXPECT_EQ(c.in.AsText(), c.text) << c.text;
   EXPECT_THROW(Variant("Red").AsNumber(), Error);
   EXPECT_THROW(Variant().AsNumber(), Error);
 }
