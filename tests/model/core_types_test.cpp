@@ -86,7 +86,10 @@ TEST(Variant, KindsAndConversions) {
   EXPECT_FALSE(Variant("Red").ReadsAsNumber());
   EXPECT_EQ(Variant(2.5).AsLong(), 2);
   EXPECT_EQ(Variant("3.5").AsInteger(), 4);
-  EXPECT_EQ(Variant(2.5).AsText(), "2.5");
+  struct Case { Variant in; std::string text; };
+  for (const Case& c : std::vector<Case>{{Variant(2.5), "2.5"}, {Variant(100000), "100000"}, {Variant(-2e9), "-2000000000"},
+                                         {Variant(-0.0), "0"}, {Variant(1e20), "1e+20"}, {Variant("Red"), "Red"}, {Variant(), ""}})
+    EXPECT_EQ(c.in.AsText(), c.text) << c.text;
   EXPECT_THROW(Variant("Red").AsNumber(), Error);
   EXPECT_THROW(Variant().AsNumber(), Error);
 }
@@ -107,6 +110,15 @@ TEST(Event, RaisesSynchronouslyAndDisconnectsWhenTheConnectionDrops) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "first"}));
   first.Release();
   EXPECT_EQ(changed.HandlerCount(), 1u);
+}
+
+TEST(Event, EveryHandlerReceivesTheSameByValueArgument) {
+  Event<std::string> named;
+  std::vector<std::string> seen;
+  auto first = named.Connect([&](std::string text) { seen.push_back(std::move(text)); });
+  auto second = named.Connect([&](std::string text) { seen.push_back(std::move(text)); });
+  named.Raise("Dentist appointment with a long description");
+  EXPECT_EQ(seen, (std::vector<std::string>(2, "Dentist appointment with a long description")));
 }
 
 TEST(Event, AHandlerMayDisconnectAnotherDuringARaise) {

@@ -264,6 +264,25 @@ TEST_F(ItemCollectionTest, ChoicesFollowTheGroups) {
   EXPECT_EQ(testing::NamesOf(*item->Categories()), (testing::Names{"c1", "c3", ""}));
 }
 
+TEST(ItemCollection, AChoiceHeldByTheHostOutlivesItsItem) {
+  std::shared_ptr<clsSchCategoryEl> held;
+  std::shared_ptr<clsSchCategoryCol> laterChoices;
+  {
+    clsScheduleCol items;
+    const auto early = items.Add("", 0, 0, 30, "");  // added before any group exists
+    for (const char* name : {"G1", "G2", "G3"}) items.Categories()->Add(name);
+    const auto item = items.Add("", 0, 0, 30, "");
+    held = item->Categories()->Item(Variant(2));
+    held->SetName("kept");
+    items.Categories()->Remove(Variant(2));
+    EXPECT_EQ(testing::NamesOf(*item->Categories()), (testing::Names{"", ""}));
+    laterChoices = early->Categories();
+    EXPECT_EQ(testing::NamesOf(*laterChoices), (testing::Names{"", ""}));
+  }
+  EXPECT_EQ(held->Name(), "kept");
+  EXPECT_EQ(laterChoices->Count(), 2);
+}
+
 TEST(ItemCollection, DestructionClearsWithOneGoRefresh) {
   auto items = std::make_shared<clsScheduleCol>();
   items->Add("", 0, 0, 30, "");

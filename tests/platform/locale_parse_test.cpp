@@ -188,6 +188,7 @@ TEST(LocaleService, ModelNumberTextFollowsTheInstalledLocale) {
     platform::Current().locale = std::make_shared<ConventionLocale>(testing::GermanConventions());
     EXPECT_EQ(ParseNumber("1.234,5"), 1234.5);
     EXPECT_EQ(Variant("2,5").AsNumber(), 2.5);
+    EXPECT_EQ(Variant(Variant(2.5).AsText()).AsNumber(), 2.5);  // a number's text reads back as that number
     EXPECT_FALSE(ReadsAsNumber("2,5,1"));
   }
   testing::ScopedHeadlessPlatform platform;

@@ -16,6 +16,17 @@ std::shared_ptr<clsSchCategoryEl> clsSchCategoryCol::AddChoice(std::string name)
   return choice;
 }
 
+void clsSchCategoryCol::AddEmptyChoices(int32_t count) {
+  if (count <= 0) return;
+  // Every new item gets one choice per group: a full schedule makes tens of
+  // thousands of these, so the new choices share one allocation (each is
+  // still its own object, and stays alive while any of them is held).
+  mChoices.Reserve(mChoices.Count() + count);
+  const auto block = std::make_shared<clsSchCategoryEl[]>(static_cast<size_t>(count));
+  for (size_t i = 0; i < static_cast<size_t>(count); ++i)
+    mChoices.Add(std::shared_ptr<clsSchCategoryEl>(block, &block[i]));
+}
+
 void clsSchCategoryCol::RemoveChoice(const Variant& index) {
   if (index.ReadsAsNumber())
     mChoices.RemoveAt(index.AsLong());

@@ -44,6 +44,8 @@ class clsSchCategoryCol {
   class InternalAccess {
    public:
     std::shared_ptr<clsSchCategoryEl> Add(std::string name) { return owner_.AddChoice(std::move(name)); }
+    // Appends count choices with the empty name.
+    void AddEmpty(int32_t count) { owner_.AddEmptyChoices(count); }
     // A number or numeric text removes by position, anything else by key.
     void Remove(const Variant& index) { owner_.RemoveChoice(index); }
     void Clear() { owner_.ClearChoices(); }
@@ -58,6 +60,7 @@ class clsSchCategoryCol {
 
  private:
   std::shared_ptr<clsSchCategoryEl> AddChoice(std::string name);
+  void AddEmptyChoices(int32_t count);
   void RemoveChoice(const Variant& index);
   void ClearChoices();
 

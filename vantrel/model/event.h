@@ -69,11 +69,13 @@ class Event {
   }
 
   // Calls every handler connected when the raise began; a handler disconnected
-  // by an earlier one in the same raise is skipped.
+  // by an earlier one in the same raise is skipped. Each handler gets the
+  // arguments as lvalues: moving them into the first would leave the later
+  // handlers an emptied value.
   void Raise(Args... args) const {
     const auto snapshot = slots_->entries;
     for (const auto& entry : snapshot) {
-      if (slots_->IsConnected(entry.id)) (*entry.handler)(std::forward<Args>(args)...);
+      if (slots_->IsConnected(entry.id)) (*entry.handler)(args...);
     }
   }
   void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }

@@ -34,6 +34,12 @@ class KeyedList {
     Insert(position, std::move(value), key);
   }
 
+  // Makes room for count entries in all, so that a list whose size is known
+  // ahead grows with one allocation.
+  void Reserve(int32_t count) {
+    if (count > 0) entries_.reserve(head_ + static_cast<size_t>(count));
+  }
+
   const T& At(int32_t position) const {
     CheckPosition(position);
     return EntryAt(position).value;
@@ -126,10 +132,9 @@ class KeyedList {
   // Inserts so that the new entry has index `index` (0-based).
   void Insert(int32_t index, T value, std::optional<std::string_view> key) {
     Entry entry{std::move(value), ++nextId_, key.has_value(), key ? FoldCase(*key) : std::string()};
-    if (entry.keyed) {
-      if (keys_.count(entry.foldedKey)) throw Error::DuplicateKey();
-      keys_.emplace(entry.foldedKey, KeyedValue{entry.id, entry.value});
-    }
+    // One hash lookup both refuses a duplicate and stores the key.
+    if (entry.keyed && !keys_.try_emplace(entry.foldedKey, KeyedValue{entry.id, entry.value}).second)
+      throw Error::DuplicateKey();
     if (index == Count()) {
       entries_.push_back(std::move(entry));
     } else if (index == 0 && head_ > 0) {

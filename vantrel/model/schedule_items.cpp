@@ -9,7 +9,7 @@ namespace vantrel {
 
 // ---- clsScheduleEl ----
 
-clsScheduleEl::clsScheduleEl(CreationKey) : mCategories(std::make_shared<clsSchCategoryCol>()) {}
+clsScheduleEl::clsScheduleEl(CreationKey) {}
 
 void clsScheduleEl::SetCategories(std::shared_ptr<clsSchCategoryCol> value) {
   // Every consumer walks the choices; an item without a choice list would break them all.
@@ -120,8 +120,8 @@ std::shared_ptr<clsScheduleEl> clsScheduleCol::Add(const std::string& name, Date
     else
       item->SetCategory(category);
   }
-  auto& choices = *item->Categories();
-  for (int16_t group = 0; group < mCategories->Count(); ++group) choices.Internal().Add("");
+  const int16_t groupCount = mCategories->Count();
+  if (groupCount > 0) item->Categories()->Internal().AddEmpty(groupCount);
   item->SetDirty(false);
 
   if (IsBlank(name))

@@ -38,7 +38,12 @@ class clsScheduleEl {
   void SetDirty(bool value) { mDirty = value; }
 
   // The item's choices in the other-category groups; choice k belongs to group k.
-  const std::shared_ptr<clsSchCategoryCol>& Categories() const { return mCategories; }
+  // Made on first use: a schedule without groups then spends no allocation per
+  // item on a list that stays empty.
+  const std::shared_ptr<clsSchCategoryCol>& Categories() const {
+    if (!mCategories) mCategories = std::make_shared<clsSchCategoryCol>();
+    return mCategories;
+  }
   // Replaces the choice list by reference; an empty reference fails with error 5.
   void SetCategories(std::shared_ptr<clsSchCategoryCol> value);
 
@@ -87,7 +92,7 @@ class clsScheduleEl {
 
  private:
   bool mDirty = false;
-  std::shared_ptr<clsSchCategoryCol> mCategories;
+  mutable std::shared_ptr<clsSchCategoryCol> mCategories;
   std::string mName;
   Date mItemDate = 0;
   Date mStartTime = 0;

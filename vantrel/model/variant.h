@@ -35,7 +35,8 @@ class Variant {
   // AsNumber rounded to the nearest whole number (halves to even); Overflow (6) when out of range.
   int32_t AsLong() const;
   int16_t AsInteger() const;
-  // The text, a number in its shortest round-trip form, or "" when empty.
+  // The text; a whole number in plain digits, any other number in its shortest
+  // round-trip form with the locale's decimal separator; "" when empty.
   std::string AsText() const;
 
   bool operator==(const Variant&) const = default;
