@@ -5,7 +5,7 @@
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/item_facts.h"
-#include "vantrel/grid/report_caught.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::grid {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "vantrel/grid/grid_engine.h"
-#include "vantrel/grid/report_caught.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::grid {
 
