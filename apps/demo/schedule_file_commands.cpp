@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "vantrel/files/file_ops.h"
-#include "vantrel/grid/report_caught.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::demo {
 
@@ -32,7 +32,7 @@ bool OpenSchedule(grid::GridEngine& engine, const std::string& path) {
     items.SetDirty(false);
     items.SetNoRefresh(false);
   } catch (...) {
-    grid::ReportCaught("OpenFile");
+    ReportCaught("OpenFile");
   }
   engine.SetBusy(false);
   engine.Refresh();

@@ -187,6 +187,27 @@ TEST_F(GridLifecycleTest, ReplacedCollectionsAreHeardAndTheOldOnesNoLonger) {
   EXPECT_EQ(RepaintCount(engine), 3u);
 }
 
+TEST_F(GridLifecycleTest, ConflictsAreSearchedInTheCollectionsThatReplacedTheOldOnes) {
+  auto schedule = MakeSchedule();
+  auto conflicts = schedule->Conflicts();
+  schedule->ScheduleItems()->Add("", DateSerial(1998, 1, 1), TimeSerial(9, 0, 0), 30, "Alone");
+  EXPECT_EQ(conflicts->Count(), 0);
+  auto items = std::make_shared<clsScheduleCol>();
+  items->Add("", DateSerial(1998, 1, 1), TimeSerial(9, 0, 0), 60, "First");
+  items->Add("", DateSerial(1998, 1, 1), TimeSerial(9, 30, 0), 60, "Overlapping");
+  schedule->SetScheduleItems(items);
+  EXPECT_EQ(conflicts->Internal().ScheduleItems(), items);
+  EXPECT_EQ(conflicts->Count(), 2);  // rebuilt from the new items, though nothing in them changed since
+
+  auto rooms = MakeRoomSchedule();
+  auto roomConflicts = rooms->Conflicts();
+  EXPECT_EQ(roomConflicts->Count(), 0);  // now current
+  auto roomList = std::make_shared<clsRoomCol>();
+  rooms->SetRooms(roomList);
+  EXPECT_EQ(roomConflicts->Internal().Rooms(), roomList);
+  EXPECT_FALSE(roomConflicts->Internal().IsCurrent());
+}
+
 TEST_F(GridLifecycleTest, TerminateLetsGoOfTheCollections) {
   auto schedule = MakeSchedule();
   auto items = schedule->ScheduleItems();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "vantrel/files/byte_reader.h"
-#include "vantrel/files/caught_error_report.h"
 #include "vantrel/files/file_errors.h"
 #include "vantrel/files/file_messages.h"
 #include "vantrel/files/file_ops.h"
@@ -16,6 +15,7 @@
 #include "vantrel/files/settings_record.h"
 #include "vantrel/files/whole_file_read.h"
 #include "vantrel/model/categories.h"
+#include "vantrel/model/globals.h"
 #include "vantrel/model/other_categories.h"
 #include "vantrel/model/properties.h"
 #include "vantrel/model/rooms.h"
@@ -219,7 +219,7 @@ bool LoadEarlierFormat(const std::string& path, const ScheduleTargets& targets, 
     ReadScheduleBody(reader, targets, format);
     return true;
   } catch (...) {
-    files::ReportCaughtError(files::kLoadOldFileProc);
+    ReportCaught(files::kLoadOldFileProc);
     return false;
   }
 }
@@ -259,7 +259,7 @@ bool LoadFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& it
     ReadScheduleBody(reader, targets, kCurrentFormat);
     return true;
   } catch (...) {
-    files::ReportCaughtError(files::kLoadFileProc);
+    ReportCaught(files::kLoadFileProc);
     return false;
   }
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "vantrel/files/byte_writer.h"
-#include "vantrel/files/caught_error_report.h"
 #include "vantrel/files/file_errors.h"
 #include "vantrel/files/file_messages.h"
 #include "vantrel/files/file_ops.h"
@@ -14,6 +13,7 @@
 #include "vantrel/files/schedule_file_layout.h"
 #include "vantrel/files/settings_record.h"
 #include "vantrel/model/categories.h"
+#include "vantrel/model/globals.h"
 #include "vantrel/model/other_categories.h"
 #include "vantrel/model/properties.h"
 #include "vantrel/model/rooms.h"
@@ -119,7 +119,7 @@ bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& it
     if (rooms) rooms->SetDirty(false);
     return true;
   } catch (...) {
-    files::ReportCaughtError(files::kSaveFileProc);
+    ReportCaught(files::kSaveFileProc);
     return false;
   }
 }

@@ -4,8 +4,8 @@
 // where its box went (DrawLeft, DrawTop): that is what the pointer hit test uses.
 
 #include "vantrel/grid/grid_engine.h"
-#include "vantrel/grid/item_layout.h"
-#include "vantrel/grid/report_caught.h"
+#include "vantrel/grid/item_facts.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::grid {
 
@@ -30,6 +30,8 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
 
     const GridState g = State();
     const ItemPass pass = PrepareItemPass(g);
+    // A full pass of a repaint reads the facts gathered for it; a single item works its own out.
+    const ItemFacts* facts = index == 0 && mFactsShared && mFacts.Covers(items, g, false, false) ? &mFacts : nullptr;
     const bool hilite = highlight && mAutoSelect;
     const Color fill = hilite ? mHiliteBackColor : mApptBackColor;
     const Color text = hilite ? mHiliteForeColor : itemTextColor;
@@ -39,16 +41,11 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
       item->Internal().SetDrawLeft(clsScheduleEl::kNotDrawn);
       item->Internal().SetDrawTop(clsScheduleEl::kNotDrawn);
 
-      int64_t column = 0;
-      if (mKind == GridKind::Days) {
-        column = DayIndexInPass(pass, item->ItemDate());
-      } else {
-        const Variant room(item->Room());
-        if (mRooms && mRooms->Exists(room)) column = mRooms->Index(room);
-      }
+      const int64_t column = facts ? facts->ColumnOf(i) : ItemColumn(*item, pass, mKind, mRooms.get());
       // Most items of a long schedule lie on other days: they stop at the column test.
       if (column < pass.columns.first || column > pass.columns.last) continue;
-      const std::optional<ItemBox> box = LayoutItemBox(g, pass, column, {item->StartTime(), item->Length()});
+      const int64_t row = facts ? facts->RowOf(i) : ItemRowInPass(g, pass, item->StartTime());
+      const std::optional<ItemBox> box = LayoutItemBoxAtRow(g, pass, column, row, item->Length());
       if (!box) continue;
       const int left = box->left;
       const int top = box->top;

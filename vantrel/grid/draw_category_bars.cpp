@@ -8,11 +8,11 @@
 
 #include "vantrel/grid/category_lookup.h"
 #include "vantrel/grid/grid_engine.h"
-#include "vantrel/grid/item_layout.h"
+#include "vantrel/grid/item_facts.h"
 #include "vantrel/grid/mark_batch.h"
 #include "vantrel/grid/object_required.h"
-#include "vantrel/grid/report_caught.h"
 #include "vantrel/model/arithmetic.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::grid {
 
@@ -40,10 +40,6 @@ void PaintTitle(Surface& s, const std::string& title, int32_t left, int32_t righ
   s.DrawText(title, left, 0, right, header, platform::DT_CENTER);
 }
 
-// Where an item's marks go, in any column: the same rows in every bar.
-std::optional<MarkSpan> MarkOf(const GridState& g, const ItemPass& pass, const clsScheduleEl& item) {
-  return LayoutMark(g, pass, {item.StartTime(), item.Length()});
-}
 }  // namespace
 
 void GridEngine::DrawCategoryBars() {
@@ -69,12 +65,12 @@ void GridEngine::DrawCategoryBars() {
     const ItemPass pass = PrepareItemPass(g);
     const clsScheduleCol& items = Required(mScheduleItems);
     CategoryLookup lookup(categories);
+    const ItemFacts& facts = FactsFor(items, g, pass, {mKind, mRooms.get(), &lookup, nullptr});
     for (int32_t i = 1; i <= items.Count(); ++i) {
-      const clsScheduleEl* item = items.At(i).get();
-      const int16_t k = lookup.IndexOf(item->Category().AsText());
+      const int16_t k = facts.CategoryOf(i);
       if (k <= 0) continue;
       const Color color = lookup.ColorOf(k);
-      if (const std::optional<MarkSpan> mark = MarkOf(g, pass, *item))
+      if (const std::optional<MarkSpan> mark = facts.MarkOf(i))
         marks.Add(margin + kStripeWidth * k - kStripeWidth, *mark, color);
     }
     marks.Paint(s);
@@ -107,36 +103,30 @@ void GridEngine::DrawOtherCategoryBars() {
     s.SetFillMode(FillMode::Solid);
     // Each group's width is measured, and its names looked up, once for the whole pass.
     std::vector<CategoryLookup> lookups;
-    std::vector<int32_t> widths;
+    std::vector<int32_t> groupLefts;  // each group's offset from the left of the first
     int32_t offset = 0;
     for (int32_t position = 1; position <= groups.Count(); ++position) {
       const std::shared_ptr<clsCategoryCol> group = groups.Item(Variant(position));
       lookups.emplace_back(*group);
-      widths.push_back(OtherBarsWidthOf(groups, position));
+      groupLefts.push_back(offset);
+      const int32_t width = OtherBarsWidthOf(groups, position);
       const int32_t left = barsLeft + offset;
       PaintColumns(s, left, group->Count(), header, bottom);
-      PaintTitle(s, group->Name(), left, left + widths.back(), header);
-      offset += widths.back();
+      PaintTitle(s, group->Name(), left, left + width, header);
+      offset += width;
     }
 
     const ItemPass pass = PrepareItemPass(g);
+    const ItemFacts& facts = FactsFor(items, g, pass, {mKind, mRooms.get(), nullptr, &lookups});
     for (int32_t i = 1; i <= items.Count(); ++i) {
-      const clsScheduleEl* item = items.At(i).get();
-      const clsSchCategoryCol& choices = *item->Categories();
-      int32_t choiceOffset = 0;
       std::optional<std::optional<MarkSpan>> mark;  // laid out at the item's first choice
-      // Choice j belongs to group j.
-      for (int32_t j = 1; j <= choices.Count(); ++j) {
-        // An item with more choices than there are groups fails as the lookup of a missing group does.
-        if (j > static_cast<int32_t>(lookups.size())) throw Error::SubscriptOutOfRange();
-        CategoryLookup& lookup = lookups[j - 1];
-        const int16_t k = lookup.IndexOf(choices.At(j)->Name());
-        if (k >= 1) {
-          const Color color = lookup.ColorOf(k);
-          if (!mark) mark = MarkOf(g, pass, *item);
-          if (*mark) marks.Add(barsLeft + choiceOffset + kStripeWidth * k - kStripeWidth, **mark, color);
-        }
-        choiceOffset += widths[j - 1];
+      for (const ChoiceFact& choice : facts.ChoicesOf(i)) {
+        if (choice.index == ChoiceFact::kFailed) facts.ThrowChoiceFailure(i);
+        const int16_t k = choice.index;
+        const Color color = lookups[choice.group - 1].ColorOf(k);
+        if (!mark) mark = facts.MarkOf(i);
+        if (*mark)
+          marks.Add(barsLeft + groupLefts[choice.group - 1] + kStripeWidth * k - kStripeWidth, **mark, color);
       }
     }
     marks.Paint(s);

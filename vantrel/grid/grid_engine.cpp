@@ -83,6 +83,12 @@ void GridEngine::SetScheduleItems(std::shared_ptr<clsScheduleCol> items) {
   mItemsRefresh.Disconnect();
   mScheduleItems = std::move(items);
   ListenToScheduleItems();
+  // Conflicts are searched among the items the control shows: a replaced
+  // collection must not leave them computed on the old one.
+  if (mConflicts) {
+    mConflicts->Internal().SetScheduleItems(mScheduleItems);
+    mConflicts->Internal().SetIsCurrent(false);
+  }
 }
 
 void GridEngine::SetCategories(std::shared_ptr<clsCategoryCol> categories) {
@@ -97,10 +103,19 @@ void GridEngine::SetRooms(std::shared_ptr<clsRoomCol> rooms) {
   mRoomRemoved.Disconnect();
   mRooms = std::move(rooms);
   ListenToRooms();
+  // The room grid's conflicts are grouped by the rooms of this list.
+  if (mConflicts) {
+    mConflicts->Internal().SetRooms(mRooms);
+    mConflicts->Internal().SetIsCurrent(false);
+  }
 }
 
 const std::shared_ptr<clsConflictCol>& GridEngine::Conflicts() {
-  if (!mConflicts) mConflicts = std::make_shared<clsConflictCol>();
+  if (!mConflicts) {
+    mConflicts = std::make_shared<clsConflictCol>();
+    mConflicts->Internal().SetScheduleItems(mScheduleItems);
+    mConflicts->Internal().SetRooms(mRooms);
+  }
   return mConflicts;
 }
 
@@ -130,18 +145,12 @@ void GridEngine::OnItemsChanged() {
 // ---- Host entry points ----
 
 void GridEngine::InitProperties() {
-  if (!mScheduleItems) {
-    SetScheduleItems(std::make_shared<clsScheduleCol>());
-    Conflicts()->Internal().SetScheduleItems(mScheduleItems);
-  }
+  if (!mScheduleItems) SetScheduleItems(std::make_shared<clsScheduleCol>());
   if (!mCategories) {
     SetCategories(std::make_shared<clsCategoryCol>());
     mCategories->SetName(kCategoriesName);
   }
-  if (mKind == GridKind::Rooms && !mRooms) {
-    SetRooms(std::make_shared<clsRoomCol>());
-    Conflicts()->Internal().SetRooms(mRooms);
-  }
+  if (mKind == GridKind::Rooms && !mRooms) SetRooms(std::make_shared<clsRoomCol>());
   Conflicts()->Internal().SetMode(mKind == GridKind::Days ? kConflictsPerDay : kConflictsPerRoom);
 
   mBackColor = defaults::kBackColor;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "vantrel/grid/grid_geometry.h"
+#include "vantrel/grid/item_facts.h"
 #include "vantrel/grid/mark_batch.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/color.h"
@@ -203,6 +204,11 @@ class GridEngine {
   void ListenToRooms();
   void OnItemsChanged();
   void DrawHeaders();
+  // Gathers the items' facts once for the item passes of a repaint.
+  void GatherSharedFacts();
+  // The facts a pass needs: those of the repaint when they cover it, gathered now otherwise.
+  const ItemFacts& FactsFor(const clsScheduleCol& items, const GridState& g, const ItemPass& pass,
+                            const FactSources& sources);
   void LayOutChildren();
   // The bars' thickness in pixels (they are placed in twips).
   int32_t VScrollWidth() const;
@@ -272,6 +278,10 @@ class GridEngine {
   uint64_t mRepaintPasses = 0;
   // The category marks of the bar being drawn, kept between repaints for their storage.
   MarkBatch mMarks;
+  // What the item passes need of every item, and whether the repaint under way
+  // gathered it for them (outside a repaint each pass gathers its own).
+  ItemFacts mFacts;
+  bool mFactsShared = false;
 
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsCategoryCol> mCategories;

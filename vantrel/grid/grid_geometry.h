@@ -51,6 +51,8 @@ struct GridState {
   // Scroll positions: first visible row, and first visible day index or room number - 1.
   int32_t hPosition = 0;
   int32_t vPosition = 0;
+
+  bool operator==(const GridState&) const = default;
 };
 
 // Header strip height: two text lines + 8 for days, one line + 4 for rooms.

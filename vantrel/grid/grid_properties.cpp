@@ -6,8 +6,8 @@
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
-#include "vantrel/grid/report_caught.h"
 #include "vantrel/model/error.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::grid {
 

@@ -2,8 +2,11 @@
 // bitmap in a fixed order, so that items lie over the grid and its row lines
 // and the headers, drawn last, cover the row line above the first row.
 
+#include <optional>
+#include <vector>
+
 #include "vantrel/grid/grid_engine.h"
-#include "vantrel/grid/report_caught.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::grid {
 
@@ -22,15 +25,49 @@ void GridEngine::Refresh() {
     // they come out darker, so the nested picture is cleared first and the
     // result is the picture of a single pass.
     if (mRepaintPasses != passesBefore) mScreen->Clear();
+    GatherSharedFacts();
     DrawGridLines();
     DrawCategoryBars();
     DrawOtherCategoryBars();
     DrawAppts(0, false);
+    mFactsShared = false;
     DrawTimeMargin();
     DrawHeaders();
   } catch (...) {
+    mFactsShared = false;
     ReportCaught(std::string(OwnerName()) + ".Refresh");
   }
+}
+
+// The item passes of this repaint read one table of the items' facts instead
+// of walking the collection each. A failure here is left to the passes: each
+// then gathers what it needs itself and reports what fails as its own.
+void GridEngine::GatherSharedFacts() {
+  mFactsShared = false;
+  if (!mScheduleItems) return;
+  try {
+    const GridState g = State();
+    const ItemPass pass = PrepareItemPass(g);
+    std::optional<CategoryLookup> categories;
+    if (mCategoryBar && mCategories) categories.emplace(*mCategories);
+    std::vector<CategoryLookup> groups;
+    const bool withGroups = mCategoryBar && mUseOtherCategories;
+    if (withGroups) {
+      const clsSchCategorySuperCol& list = *mScheduleItems->Categories();
+      for (int32_t position = 1; position <= list.Count(); ++position) groups.emplace_back(*list.Item(Variant(position)));
+    }
+    mFacts.Gather(*mScheduleItems, g, pass,
+                  {mKind, mRooms.get(), categories ? &*categories : nullptr, withGroups ? &groups : nullptr});
+    mFactsShared = true;
+  } catch (...) {
+  }
+}
+
+const ItemFacts& GridEngine::FactsFor(const clsScheduleCol& items, const GridState& g, const ItemPass& pass,
+                                      const FactSources& sources) {
+  if (!(mFactsShared && mFacts.Covers(items, g, sources.categories != nullptr, sources.groups != nullptr)))
+    mFacts.Gather(items, g, pass, sources);
+  return mFacts;
 }
 
 void GridEngine::RefreshDragOver() {

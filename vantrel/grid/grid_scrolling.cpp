@@ -4,9 +4,9 @@
 // and the outer pass then paints everything again over it.
 
 #include "vantrel/grid/grid_engine.h"
-#include "vantrel/grid/report_caught.h"
 #include "vantrel/grid/scroll_plan.h"
 #include "vantrel/model/arithmetic.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::grid {
 

@@ -56,15 +56,20 @@ bool ItemRowsVisible(const ItemPass& pass, int64_t itemRow, int64_t itemEndRow) 
 std::optional<ItemBox> LayoutItemBox(const GridState& g, const ItemPass& pass, int64_t column,
                                      const ItemTimes& item) {
   if (column < pass.columns.first || column > pass.columns.last) return std::nullopt;
-  const int64_t row = ItemRowInPass(g, pass, item.startTime);
-  const int64_t end = row + IntDiv(item.length, g.scheduleIncrement);
+  return LayoutItemBoxAtRow(g, pass, column, ItemRowInPass(g, pass, item.startTime), item.length);
+}
+
+std::optional<ItemBox> LayoutItemBoxAtRow(const GridState& g, const ItemPass& pass, int64_t column, int64_t row,
+                                          int32_t length) {
+  if (column < pass.columns.first || column > pass.columns.last) return std::nullopt;
+  const int64_t end = row + IntDiv(length, g.scheduleIncrement);
   if (!ItemRowsVisible(pass, row, end)) return std::nullopt;
 
   const int64_t left = pass.columnsLeft + (column - pass.columns.first) * g.columnWidth + kBoxInset;
   int64_t width = g.columnWidth - 2 * kBoxInset;
   if (left + width > g.surfaceWidth) width = g.surfaceWidth - left;
   int64_t top = pass.headerHeight + (row - pass.firstRow) * g.rowHeight;
-  int64_t height = ItemPixelHeight(g, item.length);
+  int64_t height = ItemPixelHeight(g, length);
   if (top < pass.headerHeight) {
     height += top - pass.headerHeight;
     top = pass.headerHeight;
@@ -74,9 +79,13 @@ std::optional<ItemBox> LayoutItemBox(const GridState& g, const ItemPass& pass, i
 }
 
 std::optional<MarkSpan> LayoutMark(const GridState& g, const ItemPass& pass, const ItemTimes& item) {
+  return LayoutMarkAtRow(g, pass, ItemRowInPass(g, pass, item.startTime), item.length);
+}
+
+std::optional<MarkSpan> LayoutMarkAtRow(const GridState& g, const ItemPass& pass, int64_t row, int32_t length) {
   const int32_t headerHeight = pass.headerHeight;
-  int64_t top = headerHeight + (ItemRowInPass(g, pass, item.startTime) - pass.firstRow) * g.rowHeight;
-  int64_t height = ItemPixelHeight(g, item.length);
+  int64_t top = headerHeight + (row - pass.firstRow) * g.rowHeight;
+  int64_t height = ItemPixelHeight(g, length);
   if (top < headerHeight) {
     height += top - headerHeight;
     top = headerHeight;

@@ -56,6 +56,9 @@ int64_t ItemRowInPass(const GridState& g, const ItemPass& pass, Date itemStartTi
 // right edge of the surface.
 std::optional<ItemBox> LayoutItemBox(const GridState& g, const ItemPass& pass, int64_t column,
                                      const ItemTimes& item);
+// The same, for an item whose row (ItemRowInPass) is already known.
+std::optional<ItemBox> LayoutItemBoxAtRow(const GridState& g, const ItemPass& pass, int64_t column, int64_t row,
+                                          int32_t length);
 
 // A category mark: the rows of an item in a 5-pixel column of a category bar,
 // cut at the header, not cut at the end of the day (the surface edge cuts it).
@@ -66,6 +69,8 @@ struct MarkSpan {
   bool operator==(const MarkSpan&) const = default;
 };
 std::optional<MarkSpan> LayoutMark(const GridState& g, const ItemPass& pass, const ItemTimes& item);
+// The same, for an item whose row (ItemRowInPass) is already known.
+std::optional<MarkSpan> LayoutMarkAtRow(const GridState& g, const ItemPass& pass, int64_t row, int32_t length);
 
 // The bottom of the category columns of a bar: the end of the day, or the
 // bottom of the surface when the day runs further. The main bar of the room

@@ -2,9 +2,9 @@
 
 namespace vantrel {
 
-RoomSchedule::RoomSchedule() : GridEngine(grid::GridKind::Rooms, nullptr) {}
+RoomSchedule::RoomSchedule() : GridControl(grid::GridKind::Rooms, nullptr) {}
 
 RoomSchedule::RoomSchedule(std::unique_ptr<platform::HostContainer> site)
-    : GridEngine(grid::GridKind::Rooms, std::move(site)) {}
+    : GridControl(grid::GridKind::Rooms, std::move(site)) {}
 
 }  // namespace vantrel

@@ -2,8 +2,8 @@
 
 namespace vantrel {
 
-Schedule::Schedule() : GridEngine(grid::GridKind::Days, nullptr) {}
+Schedule::Schedule() : GridControl(grid::GridKind::Days, nullptr) {}
 
-Schedule::Schedule(std::unique_ptr<platform::HostContainer> site) : GridEngine(grid::GridKind::Days, std::move(site)) {}
+Schedule::Schedule(std::unique_ptr<platform::HostContainer> site) : GridControl(grid::GridKind::Days, std::move(site)) {}
 
 }  // namespace vantrel

@@ -4,54 +4,17 @@
 
 #include <memory>
 
-#include "vantrel/grid/grid_engine.h"
+#include "vantrel/grid/grid_control.h"
 
 namespace vantrel {
 
-class Schedule : private grid::GridEngine {
+class Schedule : public grid::GridControl {
  public:
   // With a site of its own (tests, command-line tools), or in the host's site.
   Schedule();
   explicit Schedule(std::unique_ptr<platform::HostContainer> site);
 
-  // Host entry points.
-  using GridEngine::InitProperties;
-  using GridEngine::Resize;
-  using GridEngine::Show;
-  using GridEngine::Terminate;
-  using GridEngine::Refresh;
-
-  // Data members, replaceable by reference.
-  using GridEngine::ScheduleItems;
-  using GridEngine::SetScheduleItems;
-  using GridEngine::Categories;
-  using GridEngine::SetCategories;
-  using GridEngine::Conflicts;
-  using GridEngine::SetConflicts;
-  using GridEngine::SelectedItem;
-  using GridEngine::SetSelectedItem;
-
-  // Properties.
-  using GridEngine::BackColor;
-  using GridEngine::SetBackColor;
-  using GridEngine::ForeColor;
-  using GridEngine::SetForeColor;
-  using GridEngine::ApptBackColor;
-  using GridEngine::SetApptBackColor;
-  using GridEngine::ApptForeColor;
-  using GridEngine::SetApptForeColor;
-  using GridEngine::HiliteBackColor;
-  using GridEngine::SetHiliteBackColor;
-  using GridEngine::HiliteForeColor;
-  using GridEngine::SetHiliteForeColor;
-  using GridEngine::RowHeight;
-  using GridEngine::SetRowHeight;
-  using GridEngine::ScheduleIncrement;
-  using GridEngine::SetScheduleIncrement;
-  using GridEngine::DayLength;
-  using GridEngine::SetDayLength;
-  using GridEngine::StartTime;
-  using GridEngine::SetStartTime;
+  // The day range and the day headers.
   using GridEngine::MinDate;
   using GridEngine::SetMinDate;
   using GridEngine::MaxDate;
@@ -59,37 +22,6 @@ class Schedule : private grid::GridEngine {
   using GridEngine::SetMinMaxDate;
   using GridEngine::HeaderDateFormat;
   using GridEngine::SetHeaderDateFormat;
-  using GridEngine::AutoRedraw;
-  using GridEngine::SetAutoRedraw;
-  using GridEngine::AllowAdd;
-  using GridEngine::SetAllowAdd;
-  using GridEngine::AllowDelete;
-  using GridEngine::SetAllowDelete;
-  using GridEngine::AllowEdit;
-  using GridEngine::SetAllowEdit;
-  using GridEngine::AllowMove;
-  using GridEngine::SetAllowMove;
-  using GridEngine::AllowProperties;
-  using GridEngine::SetAllowProperties;
-  using GridEngine::AllowAddDialog;
-  using GridEngine::SetAllowAddDialog;
-  using GridEngine::AutoSelect;
-  using GridEngine::SetAutoSelect;
-  using GridEngine::ConflictWarn;
-  using GridEngine::SetConflictWarn;
-  using GridEngine::CategoryBar;
-  using GridEngine::SetCategoryBar;
-  using GridEngine::UseOtherCategories;
-  using GridEngine::SetUseOtherCategories;
-  using GridEngine::Enabled;
-  using GridEngine::SetEnabled;
-  using GridEngine::Font;
-  using GridEngine::SetFont;
-
-  // The engine behind the control, for the library's own use (pointer
-  // handling, dialogs, front ends) and for tests.
-  grid::GridEngine& Internal() { return *this; }
-  const grid::GridEngine& Internal() const { return *this; }
 };
 
 }  // namespace vantrel

@@ -1,9 +1,12 @@
 #include "vantrel/model/globals.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <new>
 
 #include "vantrel/model/arithmetic.h"
+#include "vantrel/model/error.h"
 #include "vantrel/model/number_text.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/platform/message_box.h"
@@ -22,6 +25,9 @@ constexpr int kFirstKeyLetter = 'A';
 constexpr double kKeyLetterSpan = 25;
 
 constexpr double kDateTolerance = 1e-11;
+
+constexpr int32_t kOutOfMemory = 7;
+constexpr int32_t kInternalError = 51;
 
 // UTF-8 lead bytes: the high bits (mask) that mark a sequence of each length.
 struct LeadPattern {
@@ -91,6 +97,20 @@ void ReportError(int32_t number, const std::string& description, const std::stri
   } catch (...) {
     // The error box is the last resort of every routine that reports; it must
     // never turn one failure into another.
+  }
+}
+
+void ReportCaught(const std::string& procedure) noexcept {
+  try {
+    throw;
+  } catch (const Error& error) {
+    ReportError(error.Number(), error.Description(), procedure);
+  } catch (const std::bad_alloc&) {
+    ReportError(kOutOfMemory, "Out of memory", procedure);
+  } catch (const std::exception& error) {
+    ReportError(kInternalError, error.what(), procedure);
+  } catch (...) {
+    ReportError(kInternalError, "Internal error", procedure);
   }
 }
 

@@ -22,6 +22,12 @@ class TextSelection;
 // an OK button. Never raises an error itself.
 void ReportError(int32_t number, const std::string& description, const std::string& procedure) noexcept;
 
+// ReportError for the exception being handled: a library error with its own
+// number and description, anything else as out of memory or an internal error.
+// For the routines that catch whatever fails inside them, report it under
+// their procedure text and carry on. Call only from inside a catch block.
+void ReportCaught(const std::string& procedure) noexcept;
+
 // The box text ReportError shows.
 std::string ErrorBoxText(int32_t number, const std::string& description, const std::string& procedure);
 
