@@ -10,20 +10,14 @@
 #include "vantrel/files/byte_reader.h"
 #include "vantrel/files/byte_writer.h"
 #include "vantrel/model/error.h"
+#include "support/error_expectations.h"
 
 namespace vantrel::files {
 namespace {
 
-std::vector<uint8_t> AsBytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+using vantrel::testing::ErrorNumberOf;
 
-int32_t ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
+std::vector<uint8_t> AsBytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 TEST(ByteFields, WriterLaysFieldsOutLittleEndianWithoutGaps) {
   ByteWriter writer;

@@ -5,23 +5,17 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "support/error_expectations.h"
 
 namespace vantrel {
 namespace {
+
+using vantrel::testing::ExpectError;
 
 std::vector<std::string> Contents(const KeyedList<std::string>& list) {
   std::vector<std::string> out;
   list.ForEach([&](const std::string& s) { out.push_back(s); });
   return out;
-}
-
-void ExpectError(int32_t number, const std::function<void()>& call) {
-  try {
-    call();
-    FAIL() << "expected error " << number;
-  } catch (const Error& e) {
-    EXPECT_EQ(e.Number(), number);
-  }
 }
 
 TEST(KeyedList, PositionsFollowInsertionAndInsertBeforeAfter) {

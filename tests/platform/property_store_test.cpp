@@ -10,24 +10,18 @@
 #include "vantrel/platform/memory_property_store.h"
 #include "vantrel/platform/platform_errors.h"
 #include "vantrel/platform/property_store_text.h"
+#include "support/error_expectations.h"
 
 namespace vantrel::platform {
 namespace {
+
+using vantrel::testing::ErrorNumberOf;
 
 FontDescription SansFont() {
   FontDescription font;
   font.face = "DejaVu Sans";
   font.size = 8.25;
   return font;
-}
-
-int32_t ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.Number();
-  }
-  return 0;
 }
 
 TEST(PropertyStoreTest, AbsentKeysReadAsTheirDefaults) {

@@ -12,20 +12,14 @@
 #include "vantrel/platform/headless/headless_tab_strip.h"
 #include "vantrel/platform/headless/headless_text_box.h"
 #include "vantrel/platform/headless/headless_tree_view.h"
+#include "support/error_expectations.h"
 
 namespace vantrel::platform {
 namespace {
 
-using namespace headless;
+using vantrel::testing::ErrorNumberOf;
 
-int32_t ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using namespace headless;
 
 template <class Headless, class Interface>
 std::unique_ptr<Headless> AsHeadless(std::unique_ptr<Interface> widget) {

@@ -12,9 +12,12 @@
 #include "vantrel/qt/qt_scroll_bar.h"
 #include "vantrel/qt/qt_screen.h"
 #include "vantrel/qt/qt_timer.h"
+#include "support/error_expectations.h"
 
 namespace vantrel::qt {
 namespace {
+
+using vantrel::testing::ErrorNumberOf;
 
 constexpr int32_t kInvalidPropertyValue = 380;
 
@@ -27,15 +30,6 @@ struct BarLog {
   Connection change;
   Connection scroll;
 };
-
-int32_t ErrorNumberOf(const std::function<void()>& write) {
-  try {
-    write();
-  } catch (const Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
 
 TEST(QtScrollBar, ValuesBeyondSixteenBitsAreRefusedAndChangeNothing) {
   QtScrollBar bar(nullptr, "VScroll", platform::Orientation::Vertical);

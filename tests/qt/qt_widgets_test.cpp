@@ -12,18 +12,12 @@
 #include "vantrel/qt/qt_tab_strip.h"
 #include "vantrel/qt/qt_text_box.h"
 #include "vantrel/qt/qt_tree_view.h"
+#include "support/error_expectations.h"
 
 namespace vantrel::qt {
 namespace {
 
-int32_t ErrorNumberOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
+using vantrel::testing::ErrorNumberOf;
 
 TEST(QtControlSite, ReportsItsSizeChangesAndTheHostWidgetsFontAsTheAmbientFont) {
   QtControlSite site(nullptr, "Schedule");
