@@ -18,7 +18,7 @@
 #include "vantrel/model/properties.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "vantrel/grid/schedule.h"
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 #include "vantrel/platform/font.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/platform/property_store_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 
 namespace vantrel::sample {
 

@@ -6,7 +6,7 @@
 
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::sample {
 

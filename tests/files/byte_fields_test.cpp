@@ -9,7 +9,7 @@
 
 #include "vantrel/files/byte_reader.h"
 #include "vantrel/files/byte_writer.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "support/error_expectations.h"
 
 namespace vantrel::files {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/schedule_fixture.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 #include "vantrel/platform/font.h"
 

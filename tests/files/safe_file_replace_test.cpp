@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/temp_folder.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::files {
 namespace {

@@ -1,4 +1,4 @@
-#include "vantrel/files/windows1252_text.h"
+#include "vantrel/core/windows1252_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vantrel/grid/scroll_plan.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::grid {
 namespace {

@@ -10,7 +10,7 @@
 #include "support/conflict_lists.h"
 #include "support/conflict_scenarios.h"
 #include "support/reference/conflicts_reference.h"
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/room_hash.h"
 
 namespace vantrel {

@@ -10,7 +10,7 @@
 #include "support/conflict_lists.h"
 #include "support/headless_fixture.h"
 #include "vantrel/model/conflict_builders.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
 

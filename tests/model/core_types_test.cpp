@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "vantrel/model/arithmetic.h"
-#include "vantrel/model/error.h"
-#include "vantrel/model/event.h"
-#include "vantrel/model/number_text.h"
-#include "vantrel/model/serial_date.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/event.h"
+#include "vantrel/core/number_text.h"
+#include "vantrel/core/serial_date.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "support/error_expectations.h"
-#include "vantrel/model/error.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel::testing {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/model/random_source.h"
-#include "vantrel/model/single_byte_text.h"
+#include "vantrel/core/single_byte_text.h"
 
 namespace vantrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/raster/font_engine.h"
 #include "vantrel/platform/system_colors.h"

@@ -10,7 +10,7 @@
 
 #include "support/german_locale.h"
 #include "support/headless_fixture.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/platform/locale/us_locale.h"
 
 namespace vantrel {

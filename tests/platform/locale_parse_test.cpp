@@ -8,8 +8,8 @@
 
 #include "support/german_locale.h"
 #include "support/headless_fixture.h"
-#include "vantrel/model/number_text.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/number_text.h"
+#include "vantrel/core/variant.h"
 #include "vantrel/platform/locale/us_locale.h"
 
 namespace vantrel {

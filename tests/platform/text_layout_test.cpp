@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "vantrel/platform/raster/text_layout.h"
-#include "vantrel/platform/raster/utf8.h"
+#include "vantrel/core/utf8.h"
 
 namespace vantrel::platform::raster {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "qt_test_application.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/qt/input_codes.h"
 #include "vantrel/qt/qt_scroll_bar.h"
 #include "vantrel/qt/qt_screen.h"

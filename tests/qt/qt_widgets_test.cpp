@@ -6,7 +6,7 @@
 #include <string>
 
 #include "qt_test_application.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/qt/qt_control_site.h"
 #include "vantrel/qt/qt_list_controls.h"
 #include "vantrel/qt/qt_tab_strip.h"

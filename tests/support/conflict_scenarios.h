@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel {
 class clsRoomCol;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 #include "vantrel/platform/raster/pixel_image.h"
 
 namespace vantrel::testing {

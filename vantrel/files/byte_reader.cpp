@@ -6,7 +6,7 @@
 
 #include "vantrel/files/file_errors.h"
 #include "vantrel/files/serial_date_range.h"
-#include "vantrel/files/windows1252_text.h"
+#include "vantrel/core/windows1252_text.h"
 
 namespace vantrel::files {
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::files {
 

@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "vantrel/files/serial_date_range.h"
-#include "vantrel/files/windows1252_text.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/windows1252_text.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::files {
 

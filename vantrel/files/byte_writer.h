@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::files {
 

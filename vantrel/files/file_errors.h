@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::files {
 

@@ -6,7 +6,7 @@
 // infinities) cannot come from a valid schedule, and the date helpers are not
 // meant to see it.
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::files {
 

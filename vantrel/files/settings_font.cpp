@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "vantrel/files/font_record.h"
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/properties.h"
 #include "vantrel/platform/font.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "vantrel/model/color.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/color.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel {
 class clsProperties;

@@ -11,7 +11,7 @@
 #include "vantrel/grid/item_facts.h"
 #include "vantrel/grid/mark_batch.h"
 #include "vantrel/grid/object_required.h"
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/globals.h"
 
 namespace vantrel::grid {

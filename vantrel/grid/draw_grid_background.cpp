@@ -12,7 +12,7 @@
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/grid/time_margin_layout.h"
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/platform/locale.h"
 #include "vantrel/platform/services.h"

@@ -3,7 +3,7 @@
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/platform/placement.h"
 #include "vantrel/platform/locale.h"
 #include "vantrel/platform/services.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 
 namespace vantrel::grid {
 

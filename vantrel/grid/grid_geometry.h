@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::grid {
 

@@ -6,7 +6,7 @@
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/model/globals.h"
 
 namespace vantrel::grid {

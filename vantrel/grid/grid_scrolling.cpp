@@ -5,7 +5,7 @@
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/scroll_plan.h"
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/globals.h"
 
 namespace vantrel::grid {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::grid {
 

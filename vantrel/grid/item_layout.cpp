@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 
 namespace vantrel::grid {
 

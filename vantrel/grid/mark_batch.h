@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "vantrel/grid/item_layout.h"
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 #include "vantrel/platform/surface.h"
 
 namespace vantrel::grid {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::grid {
 

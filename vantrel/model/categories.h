@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "vantrel/model/color.h"
-#include "vantrel/model/event.h"
+#include "vantrel/core/color.h"
+#include "vantrel/core/event.h"
 #include "vantrel/model/keyed_list.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel {
 

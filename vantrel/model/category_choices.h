@@ -7,7 +7,7 @@
 #include <string>
 
 #include "vantrel/model/keyed_list.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel {
 

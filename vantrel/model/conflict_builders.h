@@ -9,7 +9,7 @@
 #include <string>
 
 #include "vantrel/model/conflicts.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel {
 

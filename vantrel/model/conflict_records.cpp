@@ -7,11 +7,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "vantrel/model/arithmetic.h"
-#include "vantrel/model/number_text.h"
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/core/number_text.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel {
 

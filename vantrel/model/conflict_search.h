@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel {
 

@@ -1,12 +1,12 @@
 #include "vantrel/model/conflicts.h"
 
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/conflict_records.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/variant.h"
 #include "vantrel/platform/message_box.h"
 #include "vantrel/platform/services.h"
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <new>
 
-#include "vantrel/model/arithmetic.h"
-#include "vantrel/model/error.h"
-#include "vantrel/model/number_text.h"
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/number_text.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/platform/message_box.h"
 #include "vantrel/platform/services.h"

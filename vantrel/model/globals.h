@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel {
 

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "vantrel/model/error.h"
-#include "vantrel/model/text_compare.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/text_compare.h"
 
 namespace vantrel {
 

@@ -17,13 +17,13 @@
 #include <string>
 #include <string_view>
 
-#include "vantrel/model/arithmetic.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/core/error.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/model/keyed_list.h"
-#include "vantrel/model/number_text.h"
-#include "vantrel/model/text_compare.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/number_text.h"
+#include "vantrel/core/text_compare.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel::named_list {
 

@@ -9,9 +9,9 @@
 
 #include "vantrel/model/categories.h"
 #include "vantrel/model/category_choices.h"
-#include "vantrel/model/event.h"
+#include "vantrel/core/event.h"
 #include "vantrel/model/keyed_list.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel {
 

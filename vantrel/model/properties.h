@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "vantrel/model/color.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/color.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::platform {
 class Font;

@@ -1,6 +1,6 @@
 #include "vantrel/model/rooms.h"
 
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/named_list_ops.h"
 
 namespace vantrel {

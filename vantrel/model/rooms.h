@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "vantrel/model/event.h"
+#include "vantrel/core/event.h"
 #include "vantrel/model/keyed_list.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "vantrel/model/error.h"
-#include "vantrel/model/text_compare.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/text_compare.h"
 
 namespace vantrel {
 

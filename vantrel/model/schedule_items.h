@@ -9,11 +9,11 @@
 #include <string>
 
 #include "vantrel/model/category_choices.h"
-#include "vantrel/model/event.h"
+#include "vantrel/core/event.h"
 #include "vantrel/model/keyed_list.h"
 #include "vantrel/model/other_categories.h"
-#include "vantrel/model/serial_date.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/serial_date.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel {
 

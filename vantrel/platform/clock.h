@@ -1,7 +1,7 @@
 #pragma once
 // The current date and time, injectable so that tests control it.
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::platform {
 

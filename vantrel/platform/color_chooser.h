@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 
 namespace vantrel::platform {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::platform {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 #include "vantrel/platform/widget.h"
 
 namespace vantrel::platform {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel::platform {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 // The numbers join the library's own list, so that code anywhere in the
 // library names them the same way.

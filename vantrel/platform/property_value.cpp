@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "vantrel/model/arithmetic.h"
-#include "vantrel/model/error.h"
-#include "vantrel/model/number_text.h"
-#include "vantrel/model/text_compare.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/number_text.h"
+#include "vantrel/core/text_compare.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel::platform {
 

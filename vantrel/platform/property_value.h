@@ -9,8 +9,8 @@
 #include <utility>
 #include <variant>
 
-#include "vantrel/model/color.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/color.h"
+#include "vantrel/core/serial_date.h"
 #include "vantrel/platform/font_description.h"
 
 namespace vantrel::platform {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 #include "vantrel/platform/widget.h"
 
 namespace vantrel::platform {

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "vantrel/model/color.h"
-#include "vantrel/model/event.h"
+#include "vantrel/core/color.h"
+#include "vantrel/core/event.h"
 #include "vantrel/platform/font.h"
 
 namespace vantrel::platform {

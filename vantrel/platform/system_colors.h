@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 
 namespace vantrel::platform {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "vantrel/model/event.h"
+#include "vantrel/core/event.h"
 
 namespace vantrel::platform {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vantrel/model/event.h"
+#include "vantrel/core/event.h"
 #include "vantrel/platform/placement.h"
 
 namespace vantrel::platform {

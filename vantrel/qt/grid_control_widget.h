@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "vantrel/grid/grid_engine.h"
-#include "vantrel/model/event.h"
+#include "vantrel/core/event.h"
 #include "vantrel/qt/qt_control_site.h"
 
 class QScrollBar;

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "vantrel/model/event.h"
+#include "vantrel/core/event.h"
 #include "vantrel/platform/raster/raster_surface.h"
 
 namespace vantrel::qt {

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "vantrel/model/color.h"
+#include "vantrel/core/color.h"
 #include "vantrel/platform/system_colors.h"
 
 namespace vantrel::qt {

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "vantrel/model/text_compare.h"
+#include "vantrel/core/text_compare.h"
 
 namespace vantrel::qt {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "vantrel/model/event.h"
+#include "vantrel/core/event.h"
 #include "vantrel/platform/raster/raster_surface.h"
 
 namespace vantrel::qt {

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "vantrel/model/arithmetic.h"
-#include "vantrel/model/error.h"
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/core/error.h"
 #include "vantrel/model/globals.h"
-#include "vantrel/model/number_text.h"
+#include "vantrel/core/number_text.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
-#include "vantrel/model/single_byte_text.h"
-#include "vantrel/model/variant.h"
+#include "vantrel/core/single_byte_text.h"
+#include "vantrel/core/variant.h"
 
 namespace vantrel::reference {
 

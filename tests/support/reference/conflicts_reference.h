@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "vantrel/model/conflict_search.h"
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 namespace vantrel {
 class clsRoomCol;

@@ -1,6 +1,6 @@
 #include "vantrel/platform/headless/headless_tree_view.h"
 
-#include "vantrel/model/text_compare.h"
+#include "vantrel/core/text_compare.h"
 
 namespace vantrel::platform::headless {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
-#include "vantrel/model/error.h"
-#include "vantrel/model/text_compare.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/text_compare.h"
 
 namespace vantrel::platform {
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 #include "vantrel/platform/locale/locale_conventions.h"
 
 namespace vantrel::platform {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "vantrel/model/text_compare.h"
+#include "vantrel/core/text_compare.h"
 
 namespace vantrel::platform {
 

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 #include "vantrel/platform/locale/locale_conventions.h"
 
 namespace vantrel::platform {

@@ -5,7 +5,7 @@
 
 #include "vantrel/platform/raster/line_trace.h"
 #include "vantrel/platform/raster/text_layout.h"
-#include "vantrel/platform/raster/utf8.h"
+#include "vantrel/core/utf8.h"
 
 namespace vantrel::platform::raster {
 

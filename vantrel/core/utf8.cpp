@@ -1,4 +1,4 @@
-#include "vantrel/platform/raster/utf8.h"
+#include "vantrel/core/utf8.h"
 
 #include <cstdint>
 

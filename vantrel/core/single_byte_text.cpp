@@ -1,4 +1,4 @@
-#include "vantrel/model/single_byte_text.h"
+#include "vantrel/core/single_byte_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "vantrel/model/text_compare.h"
+#include "vantrel/core/text_compare.h"
 
 namespace vantrel {
 

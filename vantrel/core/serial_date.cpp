@@ -1,4 +1,4 @@
-#include "vantrel/model/serial_date.h"
+#include "vantrel/core/serial_date.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "vantrel/model/variant.h"
+#include "vantrel/core/variant.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "vantrel/model/arithmetic.h"
-#include "vantrel/model/error.h"
-#include "vantrel/model/number_text.h"
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/number_text.h"
 #include "vantrel/platform/locale.h"
 #include "vantrel/platform/services.h"
 

@@ -1,9 +1,9 @@
-#include "vantrel/model/arithmetic.h"
+#include "vantrel/core/arithmetic.h"
 
 #include <cmath>
 #include <limits>
 
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "vantrel/model/error.h"
+#include "vantrel/core/error.h"
 
 #include <utility>
 

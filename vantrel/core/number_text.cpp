@@ -1,4 +1,4 @@
-#include "vantrel/model/number_text.h"
+#include "vantrel/core/number_text.h"
 
 #include "vantrel/platform/locale.h"
 #include "vantrel/platform/services.h"
