@@ -19,6 +19,7 @@
 #include "vantrel/grid/schedule.h"
 #include "vantrel/core/color.h"
 #include "vantrel/platform/font.h"
+#include "vantrel/grid/detail/engine_access.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ std::unique_ptr<vantrel::Schedule> MakeYear(int count, int firstDay, int days) {
   schedule->SetAutoRedraw(true);
   schedule->Resize(kWidth, kHeight);
   // The whole working day is in view vertically.
-  schedule->Internal().HScroll().SetValue(kFirstDayInView);
+  EngineOf(*schedule).HScroll().SetValue(kFirstDayInView);
   return schedule;
 }
 

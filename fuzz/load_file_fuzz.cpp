@@ -17,6 +17,7 @@
 #include "vantrel/model/properties.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
+#include "vantrel/platform/headless/headless_services.h"
 #include "vantrel/platform/message_box.h"
 #include "vantrel/platform/services.h"
 
@@ -71,7 +72,7 @@ void RemoveWorkFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::Services services;
+  platform::Services services = platform::headless::MakeServices();
   services.messageBoxes = std::make_shared<SilentMessageBoxes>();
   platform::Install(std::move(services));
   gWorkFolder = MakeWorkFolder();

@@ -13,9 +13,11 @@
 #include "vantrel/files/file_ops.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
+#include "vantrel/platform/headless/headless_services.h"
 #include "vantrel/platform/raster/png_writer.h"
 #include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/services.h"
+#include "vantrel/grid/detail/engine_access.h"
 
 namespace vantrel::render {
 namespace {
@@ -53,7 +55,7 @@ bool ScrollTo(platform::ScrollBar& bar, const char* option, const std::optional<
 template <class Control>
 int Render(const RenderOptions& options, const StderrMessageBoxes& boxes) {
   Control control;
-  grid::GridEngine& engine = control.Internal();
+  grid::GridEngine& engine = EngineOf(control);
   control.InitProperties();
   if (options.demo) {
     LoadSample(control);
@@ -99,7 +101,8 @@ int Run(int argc, const char* const* argv) {
     return 0;
   }
   auto boxes = std::make_shared<StderrMessageBoxes>();
-  platform::Services services;
+  // The headless front end, with the error boxes written to the standard error.
+  platform::Services services = platform::headless::MakeServices();
   services.messageBoxes = boxes;
   platform::Install(std::move(services));
   return options.room ? Render<RoomSchedule>(options, *boxes) : Render<Schedule>(options, *boxes);

@@ -37,7 +37,7 @@ class DrawApptsTest : public GridFixture {
 
 TEST_F(DrawApptsTest, OverlappingItemsAreDrawnFromTheHighestIndexSoTheLowerLiesOnTop) {
   auto schedule = MakeMay();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   engine.VScroll().SetValue(14);  // first visible row 07:00
   Add(*schedule, 1, 9, 0, 60);    // item 1
   Add(*schedule, 1, 9, 30, 60);   // item 2
@@ -64,7 +64,7 @@ TEST_F(DrawApptsTest, OverlappingItemsAreDrawnFromTheHighestIndexSoTheLowerLiesO
 
 TEST_F(DrawApptsTest, CategoryStripeIsOutlinedAndJoinedByTheBoxOutline) {
   auto schedule = MakeMay();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Add(*schedule, 2, 1, 0, 45, Variant("red"));
   const auto rects = OpsDuring(engine, SurfaceOp::Rectangle, [&] { engine.DrawAppts(0, false); });
   const int left = kColumnsLeft + kColumnWidth + 2;
@@ -79,7 +79,7 @@ TEST_F(DrawApptsTest, CategoryStripeIsOutlinedAndJoinedByTheBoxOutline) {
 
 TEST_F(DrawApptsTest, HighlightColoursAndTheHighlightedIndex) {
   auto schedule = MakeMay();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Add(*schedule, 1, 1, 0, 30);
   Add(*schedule, 1, 2, 0, 30);
   Add(*schedule, 1, 3, 0, 30, Variant(1));
@@ -106,7 +106,7 @@ TEST_F(DrawApptsTest, HighlightColoursAndTheHighlightedIndex) {
 
 TEST_F(DrawApptsTest, SelectingAnItemMovesTheHighlightAndShowsIt) {
   auto schedule = MakeMay();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   auto first = Add(*schedule, 1, 1, 0, 30);
   auto second = Add(*schedule, 1, 2, 0, 30);
   Screen(engine).ClearLog();
@@ -125,7 +125,7 @@ TEST_F(DrawApptsTest, SelectingAnItemMovesTheHighlightAndShowsIt) {
 
 TEST_F(DrawApptsTest, DisabledControlGreysPlainItemsButNotTheHighlight) {
   auto schedule = MakeMay();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Add(*schedule, 1, 1, 0, 30, Variant("Red"));
   schedule->SetEnabled(false);
   auto rects = OpsDuring(engine, SurfaceOp::Rectangle, [&] { engine.DrawAppts(0, false); });
@@ -138,7 +138,7 @@ TEST_F(DrawApptsTest, DisabledControlGreysPlainItemsButNotTheHighlight) {
 
 TEST_F(DrawApptsTest, BoxIsCutAtTheRightEdgeOfTheSurface) {
   auto schedule = MakeMay(800);
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Add(*schedule, 9, 0, 0, 30);  // day index 8: x = 50 + 656 + 2 = 708, the surface ends at 783
   const auto rects = OpsDuring(engine, SurfaceOp::Rectangle, [&] { engine.DrawAppts(0, false); });
   ASSERT_FALSE(rects.empty());
@@ -147,7 +147,7 @@ TEST_F(DrawApptsTest, BoxIsCutAtTheRightEdgeOfTheSurface) {
 
 TEST_F(DrawApptsTest, ItemsOutOfViewAreNotDrawnAndCannotBeHit) {
   auto schedule = MakeMay();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   auto early = Add(*schedule, 1, 1, 0, 30);
   auto later = Add(*schedule, 20, 1, 0, 30);     // day index 19, beyond the 9 visible days
   auto spanning = Add(*schedule, 1, 0, 0, 1440);  // starts above the view and ends below it
@@ -183,7 +183,7 @@ TEST_F(DrawApptsTest, RoomItemsGoToTheirRoomColumnWhateverTheirDate) {
 
 TEST_F(DrawApptsTest, FailureStopsTheItemsAndIsReportedWhileTheRepaintGoesOn) {
   auto schedule = MakeMay();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->SetScheduleIncrement(5);
   auto survivor = Add(*schedule, 1, 0, 0, 30);
   schedule->SetAutoRedraw(false);

@@ -34,7 +34,7 @@ class DrawBackgroundTest : public GridFixture {
 
 TEST_F(DrawBackgroundTest, GridAreaAndRowLinesInTheColourTheSurfaceHolds) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   constexpr Color kMarker = 0x00ABCDEF;
   engine.picScreen().SetDrawColor(kMarker);
   Screen(engine).ClearLog();
@@ -58,7 +58,7 @@ TEST_F(DrawBackgroundTest, GridAreaAndRowLinesInTheColourTheSurfaceHolds) {
 
 TEST_F(DrawBackgroundTest, GridAreaCoversOnlyTheDaysAndRoomsThatRemain) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   engine.HScroll().SetValue(357);  // 8 days left of 9 visible
   auto rects = OpsDuring(engine, SurfaceOp::Rectangle, [&] { engine.DrawGridLines(); });
   EXPECT_EQ(CoordsOf(rects[0]), (Box4{kColumnsLeft, kDayHeader, kColumnsLeft + 8 * kColumnWidth, 583}));
@@ -69,7 +69,7 @@ TEST_F(DrawBackgroundTest, GridAreaCoversOnlyTheDaysAndRoomsThatRemain) {
   EXPECT_EQ(CoordsOf(rects[0]), (Box4{kColumnsLeft, kDayHeader, 783, 583}));
 
   auto rooms = Plain<RoomSchedule>();
-  GridEngine& roomEngine = rooms->Internal();
+  GridEngine& roomEngine = EngineOf(*rooms);
   for (const char* name : {"North", "South", "East"}) rooms->Rooms()->Add(name);
   rects = OpsDuring(roomEngine, SurfaceOp::Rectangle, [&] { roomEngine.DrawGridLines(); });
   EXPECT_EQ(CoordsOf(rects[0]), (Box4{kColumnsLeft, kRoomHeader, kColumnsLeft + 3 * kColumnWidth, 583}));
@@ -77,7 +77,7 @@ TEST_F(DrawBackgroundTest, GridAreaCoversOnlyTheDaysAndRoomsThatRemain) {
 
 TEST_F(DrawBackgroundTest, RoomGridWithoutRoomsHasNoAreaNoHeadersButZeroWidthRowLines) {
   auto rooms = Plain<RoomSchedule>();
-  GridEngine& engine = rooms->Internal();
+  GridEngine& engine = EngineOf(*rooms);
   Screen(engine).ClearLog();
   rooms->Refresh();
   const RecordingSurface& s = Screen(engine);
@@ -96,7 +96,7 @@ TEST_F(DrawBackgroundTest, RoomGridWithoutRoomsHasNoAreaNoHeadersButZeroWidthRow
 
 TEST_F(DrawBackgroundTest, RowLinesInheritTheColourOfTheDrawingBefore) {
   auto schedule = Make<Schedule>(0);
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->SetCategoryBar(false);
   schedule->SetForeColor(kForeColor);
   const auto firstLineColour = [&] {
@@ -159,7 +159,7 @@ void ExpectOps(const std::vector<RecordedOp>& ops, size_t from, const std::vecto
 
 TEST_F(DrawBackgroundTest, TimeMarginOfHalfHourRows) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Screen(engine).ClearLog();
   engine.DrawTimeMargin();
   const auto& ops = Screen(engine).Ops();
@@ -202,7 +202,7 @@ TEST_F(DrawBackgroundTest, TimeMarginOfHalfHourRows) {
 
 TEST_F(DrawBackgroundTest, TimeMarginOfHourlyRowsAndOfADisabledControl) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->SetScheduleIncrement(60);
   auto texts = OpsDuring(engine, SurfaceOp::Text, [&] { engine.DrawTimeMargin(); });
   ASSERT_EQ(texts.size(), 24u);  // one label per hour, no minutes, no markers
@@ -218,7 +218,7 @@ TEST_F(DrawBackgroundTest, TimeMarginOfHourlyRowsAndOfADisabledControl) {
 
 TEST_F(DrawBackgroundTest, DayHeadersAndSeparators) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Screen(engine).ClearLog();
   engine.DrawDayHeaders();
   const RecordingSurface& s = Screen(engine);
@@ -253,7 +253,7 @@ TEST_F(DrawBackgroundTest, DayHeadersAndSeparators) {
 
 TEST_F(DrawBackgroundTest, OneDayScheduleDrawsOneHeaderCell) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->SetMinMaxDate(DateSerial(2000, 5, 5), DateSerial(2000, 5, 5));
   Screen(engine).ClearLog();
   engine.DrawDayHeaders();
@@ -264,7 +264,7 @@ TEST_F(DrawBackgroundTest, OneDayScheduleDrawsOneHeaderCell) {
 
 TEST_F(DrawBackgroundTest, RoomHeadersShowTheVisibleRoomsByName) {
   auto rooms = Plain<RoomSchedule>();
-  GridEngine& engine = rooms->Internal();
+  GridEngine& engine = EngineOf(*rooms);
   for (const char* name : {"North", "South", "East", "West"}) rooms->Rooms()->Add(name);
   auto texts = OpsDuring(engine, SurfaceOp::Text, [&] { engine.DrawRoomHeaders(); });
   ASSERT_EQ(texts.size(), 4u);
@@ -276,7 +276,7 @@ TEST_F(DrawBackgroundTest, RoomHeadersShowTheVisibleRoomsByName) {
 
 TEST_F(DrawBackgroundTest, HeaderTheFormatterRejectsEndsTheRepaintWithItsError) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   // The third day is in the year 10000, which dates cannot show.
   Screen(engine).ClearLog();
   schedule->SetMinMaxDate(DateSerial(9999, 12, 30), DateSerial(10000, 1, 3));

@@ -46,7 +46,7 @@ class DrawCategoryBarsTest : public GridFixture {
 
 TEST_F(DrawCategoryBarsTest, ColumnsAndTitleCellOfTheMainBar) {
   auto schedule = WithCategories();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   const int width = std::max(15, TitleWidth(engine, "Categories") + 4);
   ASSERT_EQ(engine.GetCategoryBarWidth(), width);
   EXPECT_EQ(engine.GetOtherBarsWidth(0), 0);  // no groups
@@ -70,7 +70,7 @@ TEST_F(DrawCategoryBarsTest, ColumnsAndTitleCellOfTheMainBar) {
 
 TEST_F(DrawCategoryBarsTest, EveryItemWithACategoryIsMarkedWhateverItsDay) {
   auto schedule = WithCategories();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   engine.VScroll().SetValue(2);  // first visible row 01:00
   Add(*schedule, 1, 2, 0, 60, Variant("green"));  // by name, any letter case
   Add(*schedule, 200, 2, 0, 60, Variant("Green"));  // far out of view: the same mark again
@@ -95,7 +95,7 @@ TEST_F(DrawCategoryBarsTest, EveryItemWithACategoryIsMarkedWhateverItsDay) {
 
 TEST_F(DrawCategoryBarsTest, WithoutCategoriesTheBarIsItsTitleCell) {
   auto schedule = WithCategories(0);
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   const int width = TitleWidth(engine, "Categories") + 4;
   EXPECT_EQ(engine.GetCategoryBarWidth(), width);
   const auto rects = OpsDuring(engine, SurfaceOp::Rectangle, [&] { engine.DrawCategoryBars(); });
@@ -105,7 +105,7 @@ TEST_F(DrawCategoryBarsTest, WithoutCategoriesTheBarIsItsTitleCell) {
 
 TEST_F(DrawCategoryBarsTest, CategoryBarOffDrawsNoBarsAndColumnsStartAtTheMargin) {
   auto schedule = WithCategories();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->ScheduleItems()->Categories()->Add("Site");
   schedule->SetCategoryBar(false);
   EXPECT_EQ(ColumnsLeft(engine.State()), kMargin);
@@ -124,7 +124,7 @@ TEST_F(DrawCategoryBarsTest, CategoryBarOffDrawsNoBarsAndColumnsStartAtTheMargin
 
 TEST_F(DrawCategoryBarsTest, OtherCategoryGroupsFollowTheMainBar) {
   auto schedule = WithCategories();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   auto& groups = *schedule->ScheduleItems()->Categories();
   auto small = groups.Add("S");
   for (const char* name : {"s1", "s2", "s3"}) small->Add(name, kRed);
@@ -163,7 +163,7 @@ TEST_F(DrawCategoryBarsTest, RoomGridMainBarRunsOneRowLonger) {
   rooms->ScheduleItems()->Categories()->Add("S")->Add("s1", kRed);
   rooms->SetDayLength(8);  // 16 rows end well above the surface's bottom
   rooms->Resize(800, 600);
-  GridEngine& engine = rooms->Internal();
+  GridEngine& engine = EngineOf(*rooms);
   auto rects = OpsDuring(engine, SurfaceOp::Rectangle, [&] { engine.DrawCategoryBars(); });
   EXPECT_EQ(rects[0].d, kRoomHeader + 17 * kRowHeight + 1);
   rects = OpsDuring(engine, SurfaceOp::Rectangle, [&] { engine.DrawOtherCategoryBars(); });
@@ -172,7 +172,7 @@ TEST_F(DrawCategoryBarsTest, RoomGridMainBarRunsOneRowLonger) {
 
 TEST_F(DrawCategoryBarsTest, CategoryBeyondTheListIsReportedAndLeavesTheFillHollow) {
   auto schedule = WithCategories();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->SetAutoRedraw(false);
   Add(*schedule, 1, 1, 0, 30, Variant(1));
   Add(*schedule, 1, 2, 0, 30, Variant(5));
@@ -199,7 +199,7 @@ TEST_F(DrawCategoryBarsTest, ChoicesBeyondTheGroupsAreReportedUnderTheSameName) 
   schedule->Refresh();
   ASSERT_FALSE(ErrorTexts().empty());
   EXPECT_EQ(ErrorTexts().back(), ErrorBoxText(9, "Subscript out of range", "DrawCategoryBars"));
-  EXPECT_EQ(schedule->Internal().picScreen().FillMode(), FillMode::Hollow);
+  EXPECT_EQ(EngineOf(*schedule).picScreen().FillMode(), FillMode::Hollow);
 }
 
 }  // namespace

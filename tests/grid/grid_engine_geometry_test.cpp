@@ -13,15 +13,15 @@ class GridEngineGeometryTest : public GridFixture {};
 TEST_F(GridEngineGeometryTest, HeaderHeightsFollowTheMeasuredLine) {
   auto schedule = MakeSchedule();
   auto rooms = MakeRoomSchedule();
-  EXPECT_EQ(schedule->Internal().picScreen().TextHeight("A"), 13);
-  EXPECT_EQ(schedule->Internal().GetHeaderHeight(), kDayHeader);
-  EXPECT_EQ(rooms->Internal().GetHeaderHeight(), kRoomHeader);
+  EXPECT_EQ(EngineOf(*schedule).picScreen().TextHeight("A"), 13);
+  EXPECT_EQ(EngineOf(*schedule).GetHeaderHeight(), kDayHeader);
+  EXPECT_EQ(EngineOf(*rooms).GetHeaderHeight(), kRoomHeader);
   // A larger font: 12 points are 16 pixels, lines of 19.
   schedule->SetFont(std::make_shared<platform::Font>(kTestFace, 12));
-  EXPECT_EQ(schedule->Internal().GetHeaderHeight(), 2 * schedule->Internal().picScreen().TextHeight("A") + 8);
-  EXPECT_EQ(schedule->Internal().ColumnWidth(), 120);
+  EXPECT_EQ(EngineOf(*schedule).GetHeaderHeight(), 2 * EngineOf(*schedule).picScreen().TextHeight("A") + 8);
+  EXPECT_EQ(EngineOf(*schedule).ColumnWidth(), 120);
   EXPECT_EQ(schedule->RowHeight(), 24);
-  EXPECT_EQ(schedule->Internal().TimeMarginWidth(), 72);
+  EXPECT_EQ(EngineOf(*schedule).TimeMarginWidth(), 72);
 }
 
 TEST_F(GridEngineGeometryTest, RowHeightKeepsTheFontsMinimumAndTheFontResetsIt) {
@@ -36,7 +36,7 @@ TEST_F(GridEngineGeometryTest, RowHeightKeepsTheFontsMinimumAndTheFontResetsIt) 
 
 TEST_F(GridEngineGeometryTest, TimeFromYIsTheRowsTimeOfDayInWholeMinutes) {
   auto schedule = MakeSchedule();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->SetStartTime(TimeSerial(20, 0, 0));
   schedule->SetDayLength(4);
   struct Case {
@@ -55,7 +55,7 @@ TEST_F(GridEngineGeometryTest, TimeFromYIsTheRowsTimeOfDayInWholeMinutes) {
 
 TEST_F(GridEngineGeometryTest, DateAndRoomFromXFollowTheScrollPositions) {
   auto schedule = MakeSchedule();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   const int columnsLeft = ColumnsLeft(engine.State());
   engine.HScroll().SetValue(3);
   EXPECT_EQ(engine.GetDateFromX(columnsLeft), DateSerial(1998, 1, 4));
@@ -63,7 +63,7 @@ TEST_F(GridEngineGeometryTest, DateAndRoomFromXFollowTheScrollPositions) {
 
   auto rooms = MakeRoomSchedule();
   for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}) rooms->Rooms()->Add(name);
-  GridEngine& roomEngine = rooms->Internal();
+  GridEngine& roomEngine = EngineOf(*rooms);
   roomEngine.HScroll().SetValue(2);
   const int roomsLeft = ColumnsLeft(roomEngine.State());
   EXPECT_EQ(roomEngine.GetFirstVisibleRoom(), 3);

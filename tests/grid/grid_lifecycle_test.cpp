@@ -6,6 +6,7 @@
 #include "grid/grid_fixture.h"
 #include "vantrel/model/conflicts.h"
 #include "vantrel/platform/placement.h"
+#include "vantrel/grid/detail/engine_access.h"
 
 namespace vantrel::grid::testing {
 namespace {
@@ -16,7 +17,7 @@ class GridLifecycleTest : public GridFixture {};
 
 TEST_F(GridLifecycleTest, NewInstanceHasEmptyCollectionsAndTheDefaults) {
   auto schedule = MakeSchedule(0);
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   ASSERT_TRUE(schedule->ScheduleItems());
   EXPECT_EQ(schedule->ScheduleItems()->Count(), 0);
   ASSERT_TRUE(schedule->Categories());
@@ -60,7 +61,7 @@ TEST_F(GridLifecycleTest, NewRoomInstanceHasARoomListAndRoomConflicts) {
   ASSERT_TRUE(rooms->Rooms());
   EXPECT_EQ(rooms->Rooms()->Count(), 0);
   EXPECT_EQ(rooms->Conflicts()->Internal().Mode(), 2);
-  const auto& record = rooms->Internal().Settings();
+  const auto& record = EngineOf(*rooms).Settings();
   EXPECT_TRUE(record->CategoryBar());
   EXPECT_TRUE(record->AllowAddDialog());
   EXPECT_EQ(record->MinDate(), 0);  // the room grid has no dates
@@ -69,7 +70,7 @@ TEST_F(GridLifecycleTest, NewRoomInstanceHasARoomListAndRoomConflicts) {
 
 TEST_F(GridLifecycleTest, NothingIsDrawnUntilTheHostResizes) {
   auto schedule = MakeSchedule(0);
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   EXPECT_TRUE(Screen(engine).Ops().empty());
   schedule->Resize(800, 600);
   EXPECT_EQ(RepaintCount(engine), 1u);
@@ -78,7 +79,7 @@ TEST_F(GridLifecycleTest, NothingIsDrawnUntilTheHostResizes) {
 
 TEST_F(GridLifecycleTest, ResizeLaysTheChildrenOut) {
   auto schedule = MakeSchedule(800, 600);
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   EXPECT_EQ(engine.picScreen().Width(), 783);
   EXPECT_EQ(engine.picScreen().Height(), 583);
   EXPECT_EQ(engine.picScreenWindow().Geometry(), (platform::TwipsRect{0, 0, PixelsToTwips(783), PixelsToTwips(583)}));
@@ -90,7 +91,7 @@ TEST_F(GridLifecycleTest, ResizeLaysTheChildrenOut) {
 
 TEST_F(GridLifecycleTest, AControlSmallerThanItsBarsLaysOutWhatItCan) {
   auto schedule = MakeSchedule(800, 600);
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->Resize(10, 600);
   // The surface would be -7 wide: that move fails and is ignored; the vertical
   // bar still moves; the horizontal bar's move fails too.
@@ -102,7 +103,7 @@ TEST_F(GridLifecycleTest, AControlSmallerThanItsBarsLaysOutWhatItCan) {
 
 TEST_F(GridLifecycleTest, ChildrenAreCreatedWithTheirSettings) {
   auto schedule = MakeSchedule(0);
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   EXPECT_EQ(engine.Timer1().Interval(), 200);
   EXPECT_EQ(engine.Timer2().Interval(), 200);
   EXPECT_EQ(engine.Timer3().Interval(), 1000);
@@ -120,7 +121,7 @@ TEST_F(GridLifecycleTest, ChildrenAreCreatedWithTheirSettings) {
 
 TEST_F(GridLifecycleTest, AutoRedrawOffFreezesThePictureUntilItIsTurnedBackOn) {
   auto schedule = MakeSchedule();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->SetAutoRedraw(false);
   Screen(engine).ClearLog();
   schedule->SetBackColor(0x00FF0000);
@@ -137,7 +138,7 @@ TEST_F(GridLifecycleTest, AutoRedrawOffFreezesThePictureUntilItIsTurnedBackOn) {
 
 TEST_F(GridLifecycleTest, BusyControlDrawsNothingEvenWithAutoRedraw) {
   auto schedule = MakeSchedule();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   engine.SetBusy(true);
   Screen(engine).ClearLog();
   schedule->Refresh();
@@ -150,7 +151,7 @@ TEST_F(GridLifecycleTest, BusyControlDrawsNothingEvenWithAutoRedraw) {
 
 TEST_F(GridLifecycleTest, CollectionEventsRepaintAndItemChangesMakeConflictsStale) {
   auto rooms = MakeRoomSchedule();
-  GridEngine& engine = rooms->Internal();
+  GridEngine& engine = EngineOf(*rooms);
   rooms->Conflicts()->Internal().SetIsCurrent(true);
   Screen(engine).ClearLog();
   rooms->ScheduleItems()->Add("", 29221, TimeSerial(9, 0, 0), 30, "Call");
@@ -165,7 +166,7 @@ TEST_F(GridLifecycleTest, CollectionEventsRepaintAndItemChangesMakeConflictsStal
 
 TEST_F(GridLifecycleTest, ReplacedCollectionsAreHeardAndTheOldOnesNoLonger) {
   auto rooms = MakeRoomSchedule();
-  GridEngine& engine = rooms->Internal();
+  GridEngine& engine = EngineOf(*rooms);
   auto oldItems = rooms->ScheduleItems();
   auto oldCategories = rooms->Categories();
   auto oldRooms = rooms->Rooms();
@@ -220,7 +221,7 @@ TEST_F(GridLifecycleTest, TerminateLetsGoOfTheCollections) {
   EXPECT_EQ(conflicts->Internal().ScheduleItems(), nullptr);
   EXPECT_NE(schedule->Conflicts(), conflicts);  // released: a new one on next use
   // The host's own reference to the items no longer repaints anything.
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Screen(engine).ClearLog();
   items->Add("", DateSerial(1998, 1, 1), TimeSerial(9, 0, 0), 30, "Later");
   EXPECT_EQ(RepaintCount(engine), 0u);
@@ -228,7 +229,7 @@ TEST_F(GridLifecycleTest, TerminateLetsGoOfTheCollections) {
 
 TEST_F(GridLifecycleTest, RefreshDragOverPaintsTheBackgroundWithoutItemsOrBars) {
   auto schedule = MakeSchedule();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   schedule->Categories()->Add("Red", 0xFF);
   schedule->ScheduleItems()->Add("", DateSerial(1998, 1, 1), TimeSerial(1, 0, 0), 30, "Dentist", Variant("Red"));
   schedule->SetAutoRedraw(false);

@@ -34,7 +34,7 @@ class GridScrollingTest : public GridFixture {
 
 TEST_F(GridScrollingTest, DayGridLimits) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   // 48 rows, 35 visible (549 pixels); the day grid scrolls one row further.
   EXPECT_EQ(StateOf(engine.VScroll()), (BarState{48 - 35 + 2, true, 34}));
   // 364 days of span, 9 visible.
@@ -47,7 +47,7 @@ TEST_F(GridScrollingTest, DayGridLimits) {
 
 TEST_F(GridScrollingTest, RoomGridLimits) {
   auto rooms = Plain<RoomSchedule>();
-  GridEngine& engine = rooms->Internal();
+  GridEngine& engine = EngineOf(*rooms);
   for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}) rooms->Rooms()->Add(name);
   // Header 17: 566 pixels hold 36 rows; the room grid scrolls one row less far.
   EXPECT_EQ(StateOf(engine.VScroll()), (BarState{48 - 36 + 1, true, 35}));
@@ -58,7 +58,7 @@ TEST_F(GridScrollingTest, RoomGridLimits) {
 
 TEST_F(GridScrollingTest, TheWholeDayFittingDisablesTheVerticalBarAtZero) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   engine.VScroll().SetValue(10);
   schedule->SetDayLength(8);  // 34 + 16 x 16 < 583
   EXPECT_EQ(StateOf(engine.VScroll()), (BarState{0, false, 15}));
@@ -68,25 +68,25 @@ TEST_F(GridScrollingTest, TheWholeDayFittingDisablesTheVerticalBarAtZero) {
 TEST_F(GridScrollingTest, OneDayScheduleAndRoomGridWithoutRoomsHaveNoHorizontalRange) {
   auto schedule = Plain<Schedule>();
   schedule->SetMinMaxDate(DateSerial(2000, 5, 5), DateSerial(2000, 5, 5));
-  EXPECT_EQ(schedule->Internal().GetDaySpan(), 0);
-  EXPECT_EQ(schedule->Internal().GetVisibleDayCount(), 0);
-  EXPECT_EQ(StateOf(schedule->Internal().HScroll()), (BarState{0, false, 1}));
+  EXPECT_EQ(EngineOf(*schedule).GetDaySpan(), 0);
+  EXPECT_EQ(EngineOf(*schedule).GetVisibleDayCount(), 0);
+  EXPECT_EQ(StateOf(EngineOf(*schedule).HScroll()), (BarState{0, false, 1}));
 
   auto rooms = Plain<RoomSchedule>();
-  EXPECT_EQ(rooms->Internal().GetVisibleRoomCount(), 0);
-  EXPECT_EQ(StateOf(rooms->Internal().HScroll()), (BarState{0, false, 1}));
+  EXPECT_EQ(EngineOf(*rooms).GetVisibleRoomCount(), 0);
+  EXPECT_EQ(StateOf(EngineOf(*rooms).HScroll()), (BarState{0, false, 1}));
 }
 
 TEST_F(GridScrollingTest, SpanColumnsFittingDisablesTheBarThoughTheLastDayIsCutOff) {
   auto schedule = Plain<Schedule>();
   // 8 days of span fit into 783 - 50 = 733 pixels; the ninth day's column is cut at the edge.
   schedule->SetMinMaxDate(DateSerial(2000, 5, 1), DateSerial(2000, 5, 9));
-  EXPECT_EQ(StateOf(schedule->Internal().HScroll()), (BarState{0, false, 7}));
+  EXPECT_EQ(StateOf(EngineOf(*schedule).HScroll()), (BarState{0, false, 7}));
 }
 
 TEST_F(GridScrollingTest, ControlDisabledInRunModeKeepsItsLimitsOnDisabledBars) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   engine.HScroll().SetValue(20);
   schedule->SetEnabled(false);
   EXPECT_FALSE(engine.HScroll().Enabled());
@@ -108,7 +108,7 @@ TEST_F(GridScrollingTest, ControlDisabledInRunModeKeepsItsLimitsOnDisabledBars) 
 
 TEST_F(GridScrollingTest, APositionMovedBySetupScrollRepaintsOnceMoreInside) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   engine.HScroll().SetValue(300);
   Screen(engine).ClearLog();
   // Ten days of span leave a maximum of 3: the bar moves its position and the
@@ -130,14 +130,14 @@ TEST_F(GridScrollingTest, APositionMovedBySetupScrollRepaintsOnceMoreInside) {
   // The picture is the one a control set up that way from the start shows.
   auto direct = Plain<Schedule>();
   direct->SetMinMaxDate(DateSerial(1998, 1, 1), DateSerial(1998, 1, 11));
-  direct->Internal().HScroll().SetValue(3);
-  EXPECT_TRUE(Screen(engine).Raster().StoredImage() == Screen(direct->Internal()).Raster().StoredImage());
+  EngineOf(*direct).HScroll().SetValue(3);
+  EXPECT_TRUE(Screen(engine).Raster().StoredImage() == Screen(EngineOf(*direct)).Raster().StoredImage());
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(GridScrollingTest, ChangeRepaintsUnlessThePointerIsHeldAndFocusReturnsToTheGrid) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Screen(engine).ClearLog();
   ASSERT_TRUE(Bar(engine.VScroll()).UserLineDown());
   EXPECT_EQ(RepaintCount(engine), 1u);
@@ -153,7 +153,7 @@ TEST_F(GridScrollingTest, ChangeRepaintsUnlessThePointerIsHeldAndFocusReturnsToT
 
 TEST_F(GridScrollingTest, ThumbDragDoesNotRepaintUntilChange) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Screen(engine).ClearLog();
   size_t repaintsDuringDrag = 0;
   auto watch = engine.HScroll().Scroll.Connect([&] { repaintsDuringDrag = RepaintCount(engine); });
@@ -164,14 +164,14 @@ TEST_F(GridScrollingTest, ThumbDragDoesNotRepaintUntilChange) {
 
 TEST_F(GridScrollingTest, BarTakingTheFocusPassesItToTheGrid) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   engine.VScroll().SetFocus();
   EXPECT_EQ(platform_.Screen().Focused(), &engine.picScreenWindow());
 }
 
 TEST_F(GridScrollingTest, SpanBeyondSixteenBitsIsReportedAndTheRepaintGoesOn) {
   auto schedule = Plain<Schedule>();
-  GridEngine& engine = schedule->Internal();
+  GridEngine& engine = EngineOf(*schedule);
   Screen(engine).ClearLog();
   schedule->SetMinMaxDate(DateSerial(1900, 1, 1), DateSerial(2000, 1, 1));
   ASSERT_EQ(ErrorTexts().size(), 1u);

@@ -11,6 +11,7 @@
 
 #include "grid/grid_fixture.h"
 #include "vantrel/platform/raster/png_writer.h"
+#include "vantrel/grid/detail/engine_access.h"
 
 namespace vantrel::grid::testing {
 namespace {
@@ -88,9 +89,9 @@ TEST_F(GridSnapshotTest, DayGrid) {
   schedule->SetDayLength(12);
   schedule->SetAutoRedraw(true);
   schedule->Resize(760, 420);
-  schedule->Internal().VScroll().SetValue(1);  // 07:30 at the top: the early train is cut at the header
+  EngineOf(*schedule).VScroll().SetValue(1);  // 07:30 at the top: the early train is cut at the header
   EXPECT_TRUE(Boxes().empty());
-  ExpectMatchesSnapshot(Screen(schedule->Internal()).Raster().StoredImage(), "grid_day_view.png");
+  ExpectMatchesSnapshot(Screen(EngineOf(*schedule)).Raster().StoredImage(), "grid_day_view.png");
 }
 
 TEST_F(GridSnapshotTest, RoomGrid) {
@@ -106,7 +107,7 @@ TEST_F(GridSnapshotTest, RoomGrid) {
   rooms->SetAutoRedraw(true);
   rooms->Resize(640, 420);
   EXPECT_TRUE(Boxes().empty());
-  ExpectMatchesSnapshot(Screen(rooms->Internal()).Raster().StoredImage(), "grid_room_view.png");
+  ExpectMatchesSnapshot(Screen(EngineOf(*rooms)).Raster().StoredImage(), "grid_room_view.png");
 }
 
 }  // namespace

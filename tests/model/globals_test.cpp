@@ -44,7 +44,7 @@ TEST(ReportError, NeverRaisesEvenWhenTheBoxFails) {
     platform::MsgResult Show(const platform::MessageBoxRequest&) override { throw std::runtime_error("no screen"); }
   };
   vantrel::testing::ScopedHeadlessPlatform headless;  // restores the services afterwards
-  platform::Services services;
+  platform::Services services = platform::Current();
   services.messageBoxes = std::make_shared<FailingBoxes>();
   platform::Install(services);
   EXPECT_NO_THROW(ReportError(6, "Overflow", "DrawGridLines"));

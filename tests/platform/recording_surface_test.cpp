@@ -1,6 +1,7 @@
 // The recording surface used by the tests of the drawing procedures, and the
 // surface service of the headless platform.
 
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -82,13 +83,17 @@ TEST(SurfaceService, HeadlessPlatformMakesRasterSurfacesAndCanBeReplaced) {
     EXPECT_EQ(raster->StoredPixel(1, 1), Rgb(0xC0, 0xC0, 0xC0));
   }
   auto recording = std::make_shared<RecordingSurfaceFactory>();
-  platform::Services services;
-  services.surfaces = recording;
   const platform::Services previous = platform::Current();
-  platform::Install(services);
+  platform::Services partial;
+  partial.surfaces = recording;
+  // A gap would have to be filled from another backend: refused, nothing changes.
+  EXPECT_THROW(platform::Install(partial), std::invalid_argument);
+  EXPECT_EQ(platform::Current().surfaces, previous.surfaces);
+  platform::Services complete = previous;
+  complete.surfaces = recording;
+  platform::Install(complete);
   platform::Current().surfaces->CreateSurface(3, 3);
   EXPECT_EQ(recording->Created().size(), 1u);
-  EXPECT_NE(platform::Current().messageBoxes, nullptr);  // the rest still comes from headless
   platform::Install(previous);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/headless_fixture.h"
 #include "vantrel/platform/headless/manual_clock.h"
 #include "vantrel/platform/services.h"
@@ -8,15 +10,19 @@
 namespace vantrel::platform {
 namespace {
 
-TEST(ServicesTest, InstallFillsEveryMissingServiceAndKeepsTheGivenOnes) {
+TEST(ServicesTest, InstallTakesOnlyACompleteSet) {
   const Services saved = Current();
-  Services given;
-  given.clock = std::make_shared<SystemClock>();
+  EXPECT_TRUE(saved.Complete());
+  Services partial;
+  partial.clock = std::make_shared<SystemClock>();
+  EXPECT_THROW(Install(partial), std::invalid_argument);
+  EXPECT_EQ(Current().clock, saved.clock);
+
+  Services given = saved;
+  given.clock = partial.clock;
   Install(given);
-  const Services& current = Current();
-  EXPECT_EQ(current.clock, given.clock);
-  EXPECT_TRUE(current.messageBoxes && current.widgets && current.screen && current.inputBoxes &&
-              current.colorChooser && current.dialogs && current.launcher);
+  EXPECT_EQ(Current().clock, given.clock);
+  EXPECT_EQ(Current().widgets, saved.widgets);
   Install(saved);
 }
 

@@ -18,6 +18,7 @@
 #include "vantrel/qt/picture_box_widget.h"
 #include "vantrel/qt/qt_services.h"
 #include "vantrel/qt/schedule_widgets.h"
+#include "vantrel/grid/detail/engine_access.h"
 
 namespace vantrel::qt {
 namespace {
@@ -55,8 +56,8 @@ platform::raster::PixelImage HeadlessPicture(int scrolledRows) {
   schedule.InitProperties();
   FillSchedule(schedule);
   schedule.Resize(kWindowWidth, kWindowHeight);
-  if (scrolledRows > 0) schedule.Internal().VScroll().SetValue(scrolledRows);
-  return dynamic_cast<const platform::raster::RasterSurface&>(schedule.Internal().picScreen()).StoredImage();
+  if (scrolledRows > 0) EngineOf(schedule).VScroll().SetValue(scrolledRows);
+  return dynamic_cast<const platform::raster::RasterSurface&>(EngineOf(schedule).picScreen()).StoredImage();
 }
 
 // Pixels that differ between the window and the headless picture (at most a few reported).

@@ -148,7 +148,7 @@ void GridEngine::DrawTimeMargin() {
 void GridEngine::DrawDayHeaders() {
   const GridState g = State();
   const ColumnRange days = VisibleColumns(g);
-  const platform::Locale& locale = *platform::Current().locale;
+  const platform::Locale& locale = *mServices.locale;
   PaintHeaderCells(*mScreen, g, days.first, days.last, [&](int64_t day) {
     return locale.Format(AddDays(mMinDate, static_cast<double>(day)), mHeaderDateFormat);
   });

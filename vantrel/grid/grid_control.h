@@ -1,88 +1,114 @@
 #pragma once
-// What the day grid and the room grid controls share: the public members of
-// the engine both are built on. Each control adds the members of its own axis
-// (the day range of Schedule, the room list of RoomSchedule).
+// What the day grid and the room grid controls share. The control is a thin
+// public face: its engine (children, stored properties, collections, drawing)
+// sits behind a private pointer, so hosts build against this header alone and
+// the engine can change without touching them. Each control adds the members
+// of its own axis (the day range of Schedule, the room list of RoomSchedule).
 
+#include <cstdint>
 #include <memory>
 
-#include "vantrel/grid/grid_engine.h"
+#include "vantrel/core/color.h"
+#include "vantrel/core/serial_date.h"
+#include "vantrel/model/categories.h"
+#include "vantrel/model/conflicts.h"
+#include "vantrel/model/rooms.h"
+#include "vantrel/model/schedule_items.h"
+#include "vantrel/platform/font.h"
+#include "vantrel/platform/host_container.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::grid {
 
-class GridControl : protected GridEngine {
+class GridEngine;
+enum class GridKind;
+
+class GridControl {
  public:
+  virtual ~GridControl();
+  GridControl(const GridControl&) = delete;
+  GridControl& operator=(const GridControl&) = delete;
+
   // Host entry points.
-  using GridEngine::InitProperties;
-  using GridEngine::Resize;
-  using GridEngine::Show;
-  using GridEngine::Terminate;
-  using GridEngine::Refresh;
+  void InitProperties();
+  // The control's new size in pixels; lays out the children and repaints.
+  void Resize(int32_t width, int32_t height);
+  void Show();
+  void Terminate();
+  // Repaints the whole grid, unless AutoRedraw is off or a file is being opened.
+  void Refresh();
 
   // Data members, replaceable by reference.
-  using GridEngine::ScheduleItems;
-  using GridEngine::SetScheduleItems;
-  using GridEngine::Categories;
-  using GridEngine::SetCategories;
-  using GridEngine::Conflicts;
-  using GridEngine::SetConflicts;
-  using GridEngine::SelectedItem;
-  using GridEngine::SetSelectedItem;
+  const std::shared_ptr<clsScheduleCol>& ScheduleItems() const;
+  void SetScheduleItems(std::shared_ptr<clsScheduleCol> items);
+  const std::shared_ptr<clsCategoryCol>& Categories() const;
+  void SetCategories(std::shared_ptr<clsCategoryCol> categories);
+  // Created on first use.
+  const std::shared_ptr<clsConflictCol>& Conflicts();
+  void SetConflicts(std::shared_ptr<clsConflictCol> conflicts);
+  const std::shared_ptr<clsScheduleEl>& SelectedItem() const;
+  void SetSelectedItem(std::shared_ptr<clsScheduleEl> item);
 
   // Properties.
-  using GridEngine::BackColor;
-  using GridEngine::SetBackColor;
-  using GridEngine::ForeColor;
-  using GridEngine::SetForeColor;
-  using GridEngine::ApptBackColor;
-  using GridEngine::SetApptBackColor;
-  using GridEngine::ApptForeColor;
-  using GridEngine::SetApptForeColor;
-  using GridEngine::HiliteBackColor;
-  using GridEngine::SetHiliteBackColor;
-  using GridEngine::HiliteForeColor;
-  using GridEngine::SetHiliteForeColor;
-  using GridEngine::RowHeight;
-  using GridEngine::SetRowHeight;
-  using GridEngine::ScheduleIncrement;
-  using GridEngine::SetScheduleIncrement;
-  using GridEngine::DayLength;
-  using GridEngine::SetDayLength;
-  using GridEngine::StartTime;
-  using GridEngine::SetStartTime;
-  using GridEngine::AutoRedraw;
-  using GridEngine::SetAutoRedraw;
-  using GridEngine::AllowAdd;
-  using GridEngine::SetAllowAdd;
-  using GridEngine::AllowDelete;
-  using GridEngine::SetAllowDelete;
-  using GridEngine::AllowEdit;
-  using GridEngine::SetAllowEdit;
-  using GridEngine::AllowMove;
-  using GridEngine::SetAllowMove;
-  using GridEngine::AllowProperties;
-  using GridEngine::SetAllowProperties;
-  using GridEngine::AllowAddDialog;
-  using GridEngine::SetAllowAddDialog;
-  using GridEngine::AutoSelect;
-  using GridEngine::SetAutoSelect;
-  using GridEngine::ConflictWarn;
-  using GridEngine::SetConflictWarn;
-  using GridEngine::CategoryBar;
-  using GridEngine::SetCategoryBar;
-  using GridEngine::UseOtherCategories;
-  using GridEngine::SetUseOtherCategories;
-  using GridEngine::Enabled;
-  using GridEngine::SetEnabled;
-  using GridEngine::Font;
-  using GridEngine::SetFont;
-
-  // The engine behind the control, for the library's own use (pointer
-  // handling, dialogs, front ends) and for tests.
-  GridEngine& Internal() { return *this; }
-  const GridEngine& Internal() const { return *this; }
+  Color BackColor() const;
+  void SetBackColor(Color value);
+  Color ForeColor() const;
+  void SetForeColor(Color value);
+  Color ApptBackColor() const;
+  void SetApptBackColor(Color value);
+  Color ApptForeColor() const;
+  void SetApptForeColor(Color value);
+  Color HiliteBackColor() const;
+  void SetHiliteBackColor(Color value);
+  Color HiliteForeColor() const;
+  void SetHiliteForeColor(Color value);
+  int32_t RowHeight() const;
+  void SetRowHeight(int32_t value);
+  int32_t ScheduleIncrement() const;
+  void SetScheduleIncrement(int32_t value);
+  int32_t DayLength() const;
+  void SetDayLength(int32_t value);
+  Date StartTime() const;
+  void SetStartTime(Date value);
+  bool AutoRedraw() const;
+  void SetAutoRedraw(bool value);
+  bool AllowAdd() const;
+  void SetAllowAdd(bool value);
+  bool AllowDelete() const;
+  void SetAllowDelete(bool value);
+  bool AllowEdit() const;
+  void SetAllowEdit(bool value);
+  bool AllowMove() const;
+  void SetAllowMove(bool value);
+  bool AllowProperties() const;
+  void SetAllowProperties(bool value);
+  bool AllowAddDialog() const;
+  void SetAllowAddDialog(bool value);
+  bool AutoSelect() const;
+  void SetAutoSelect(bool value);
+  bool ConflictWarn() const;
+  void SetConflictWarn(bool value);
+  bool CategoryBar() const;
+  void SetCategoryBar(bool value);
+  bool UseOtherCategories() const;
+  void SetUseOtherCategories(bool value);
+  bool Enabled() const;
+  void SetEnabled(bool value);
+  platform::FontPtr Font() const;
+  void SetFont(platform::FontPtr value);
 
  protected:
-  GridControl(GridKind kind, std::unique_ptr<platform::HostContainer> site) : GridEngine(kind, std::move(site)) {}
+  // Services: the platform the control draws and reports through, fixed for its
+  // life. Site: the host's site for the control, or none for a site of its own.
+  GridControl(GridKind kind, const platform::Services& services, std::unique_ptr<platform::HostContainer> site);
+
+  GridEngine& Engine() const { return *engine_; }
+
+ private:
+  friend GridEngine& EngineOf(GridControl& control);
+  friend const GridEngine& EngineOf(const GridControl& control);
+
+  std::unique_ptr<GridEngine> engine_;
 };
 
 }  // namespace vantrel::grid

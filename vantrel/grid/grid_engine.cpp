@@ -22,12 +22,12 @@ constexpr const char* kCategoriesName = "Categories";
 constexpr int32_t kConflictsPerDay = 1;
 constexpr int32_t kConflictsPerRoom = 2;
 
-platform::WidgetFactory& Widgets() { return *platform::Current().widgets; }
 }  // namespace
 
-GridEngine::GridEngine(GridKind kind, std::unique_ptr<platform::HostContainer> site)
-    : mKind(kind), mSite(std::move(site)) {
-  if (!mSite) mSite = Widgets().CreateControlSite(nullptr, OwnerName());
+GridEngine::GridEngine(GridKind kind, const platform::Services& services,
+                       std::unique_ptr<platform::HostContainer> site)
+    : mKind(kind), mServices(services), mSite(std::move(site)) {
+  if (!mSite) mSite = mServices.widgets->CreateControlSite(nullptr, OwnerName());
   CreateChildren();
 }
 
@@ -38,12 +38,12 @@ const char* GridEngine::OwnerName() const {
 }
 
 void GridEngine::CreateChildren() {
-  platform::WidgetFactory& widgets = Widgets();
+  platform::WidgetFactory& widgets = *mServices.widgets;
   mScreenWindow = widgets.CreatePictureBox(mSite.get(), "picScreen");
-  mScreen = platform::Current().surfaces->CreateSurface(0, 0);
+  mScreen = mServices.surfaces->CreateSurface(0, 0);
   mVScroll = widgets.CreateScrollBar(mSite.get(), "VScroll", platform::Orientation::Vertical);
   mHScroll = widgets.CreateScrollBar(mSite.get(), "HScroll", platform::Orientation::Horizontal);
-  mText = platform::Current().surfaces->CreateSurface(0, 0);
+  mText = mServices.surfaces->CreateSurface(0, 0);
   mText->SetFont(mScreen->Font());
   mTimer1 = widgets.CreateTimer();
   mTimer1->SetInterval(kHoldToDragMilliseconds);
@@ -217,7 +217,7 @@ void GridEngine::Show() {
   // The floating tip is a window of the desktop, so that it can show over the
   // host's window and beyond it.
   try {
-    if (!mToolTip) mToolTip = platform::Current().screen->CreateTipWindow();
+    if (!mToolTip) mToolTip = mServices.screen->CreateTipWindow();
   } catch (const Error&) {
   }
 }

@@ -27,6 +27,7 @@
 #include "vantrel/platform/host_container.h"
 #include "vantrel/platform/screen.h"
 #include "vantrel/platform/scroll_bar.h"
+#include "vantrel/platform/services.h"
 #include "vantrel/platform/simple_widgets.h"
 #include "vantrel/platform/surface.h"
 #include "vantrel/platform/timer.h"
@@ -35,8 +36,9 @@ namespace vantrel::grid {
 
 class GridEngine {
  public:
-  // The engine creates its own control site when the host passes none.
-  GridEngine(GridKind kind, std::unique_ptr<platform::HostContainer> site);
+  // The engine draws and reports through the services it is given, for its
+  // whole life; it creates its own control site when the host passes none.
+  GridEngine(GridKind kind, const platform::Services& services, std::unique_ptr<platform::HostContainer> site);
   ~GridEngine();
   GridEngine(const GridEngine&) = delete;
   GridEngine& operator=(const GridEngine&) = delete;
@@ -138,6 +140,8 @@ class GridEngine {
   // Applies the settings record through the property setters, without repainting.
   void ResetSeriesProps();
 
+  const platform::Services& Services() const { return mServices; }
+
   // Children.
   platform::HostContainer& Site() const { return *mSite; }
   platform::Surface& picScreen() const { return *mScreen; }
@@ -222,6 +226,7 @@ class GridEngine {
   int32_t MinimumRowHeight() const;
 
   GridKind mKind;
+  platform::Services mServices;
 
   // Children.
   std::unique_ptr<platform::HostContainer> mSite;

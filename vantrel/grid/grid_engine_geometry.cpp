@@ -91,7 +91,7 @@ int64_t GridEngine::GetVisibleRoomCount() const { return grid::GetVisibleColumnC
 Date GridEngine::GetTimeFromY(double y) const {
   // Through the locale's short time and back: the row's time of day in whole
   // minutes, whatever day the arithmetic landed on.
-  const platform::Locale& locale = *platform::Current().locale;
+  const platform::Locale& locale = *mServices.locale;
   const std::optional<Date> time = locale.ParseDateTime(locale.ShortTime(RowTimeFromY(State(), y)));
   if (!time) throw Error::TypeMismatch();
   return *time;

@@ -1,10 +1,18 @@
 #include "vantrel/grid/room_schedule.h"
 
+#include "vantrel/grid/grid_engine.h"
+
 namespace vantrel {
 
-RoomSchedule::RoomSchedule() : GridControl(grid::GridKind::Rooms, nullptr) {}
+RoomSchedule::RoomSchedule() : RoomSchedule(platform::Current(), nullptr) {}
 
 RoomSchedule::RoomSchedule(std::unique_ptr<platform::HostContainer> site)
-    : GridControl(grid::GridKind::Rooms, std::move(site)) {}
+    : RoomSchedule(platform::Current(), std::move(site)) {}
+
+RoomSchedule::RoomSchedule(const platform::Services& services, std::unique_ptr<platform::HostContainer> site)
+    : GridControl(grid::GridKind::Rooms, services, std::move(site)) {}
+
+const std::shared_ptr<clsRoomCol>& RoomSchedule::Rooms() const { return Engine().Rooms(); }
+void RoomSchedule::SetRooms(std::shared_ptr<clsRoomCol> rooms) { Engine().SetRooms(std::move(rooms)); }
 
 }  // namespace vantrel

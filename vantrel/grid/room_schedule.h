@@ -11,13 +11,16 @@ namespace vantrel {
 
 class RoomSchedule : public grid::GridControl {
  public:
-  // With a site of its own (tests, command-line tools), or in the host's site.
+  // On the installed platform services, with a site of its own (tests,
+  // command-line tools) or in the host's site.
   RoomSchedule();
   explicit RoomSchedule(std::unique_ptr<platform::HostContainer> site);
+  // On the given services; a control never mixes services of two front ends.
+  explicit RoomSchedule(const platform::Services& services, std::unique_ptr<platform::HostContainer> site = nullptr);
 
   // The room list, replaceable by reference.
-  using GridEngine::Rooms;
-  using GridEngine::SetRooms;
+  const std::shared_ptr<clsRoomCol>& Rooms() const;
+  void SetRooms(std::shared_ptr<clsRoomCol> rooms);
 };
 
 }  // namespace vantrel

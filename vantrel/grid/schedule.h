@@ -3,6 +3,7 @@
 // one row per ScheduleIncrement minutes from StartTime through DayLength hours.
 
 #include <memory>
+#include <string>
 
 #include "vantrel/grid/grid_control.h"
 
@@ -10,18 +11,23 @@ namespace vantrel {
 
 class Schedule : public grid::GridControl {
  public:
-  // With a site of its own (tests, command-line tools), or in the host's site.
+  // On the installed platform services, with a site of its own (tests,
+  // command-line tools) or in the host's site.
   Schedule();
   explicit Schedule(std::unique_ptr<platform::HostContainer> site);
+  // On the given services; a control never mixes services of two front ends.
+  explicit Schedule(const platform::Services& services, std::unique_ptr<platform::HostContainer> site = nullptr);
 
   // The day range and the day headers.
-  using GridEngine::MinDate;
-  using GridEngine::SetMinDate;
-  using GridEngine::MaxDate;
-  using GridEngine::SetMaxDate;
-  using GridEngine::SetMinMaxDate;
-  using GridEngine::HeaderDateFormat;
-  using GridEngine::SetHeaderDateFormat;
+  Date MinDate() const;
+  void SetMinDate(Date value);
+  Date MaxDate() const;
+  void SetMaxDate(Date value);
+  // Sets both ends of the day range at once, so that moving the whole range
+  // past the old one cannot fail halfway.
+  void SetMinMaxDate(Date minDate, Date maxDate);
+  const std::string& HeaderDateFormat() const;
+  void SetHeaderDateFormat(std::string value);
 };
 
 }  // namespace vantrel

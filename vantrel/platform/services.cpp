@@ -1,38 +1,30 @@
 #include "vantrel/platform/services.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "vantrel/platform/headless/headless_services.h"
 
 namespace vantrel::platform {
 
 namespace {
 // The binding for the whole process; the library runs on one user-interface thread.
-Services gServices;
-bool gInstalled = false;
-
-void FillMissing(Services& services) {
-  Services defaults = headless::MakeServices();
-  if (!services.messageBoxes) services.messageBoxes = defaults.messageBoxes;
-  if (!services.locale) services.locale = defaults.locale;
-  if (!services.surfaces) services.surfaces = defaults.surfaces;
-  if (!services.widgets) services.widgets = defaults.widgets;
-  if (!services.clock) services.clock = defaults.clock;
-  if (!services.screen) services.screen = defaults.screen;
-  if (!services.inputBoxes) services.inputBoxes = defaults.inputBoxes;
-  if (!services.colorChooser) services.colorChooser = defaults.colorChooser;
-  if (!services.dialogs) services.dialogs = defaults.dialogs;
-  if (!services.launcher) services.launcher = defaults.launcher;
-}
+std::optional<Services> gInstalled;
 }  // namespace
 
+bool Services::Complete() const {
+  return messageBoxes && locale && surfaces && widgets && clock && screen && inputBoxes && colorChooser && dialogs &&
+         launcher;
+}
+
 Services& Current() {
-  if (!gInstalled) Install({});
-  return gServices;
+  if (!gInstalled) gInstalled = headless::MakeServices();
+  return *gInstalled;
 }
 
 void Install(Services services) {
-  FillMissing(services);
-  gServices = std::move(services);
-  gInstalled = true;
+  if (!services.Complete()) throw std::invalid_argument("an incomplete set of platform services cannot be installed");
+  gInstalled = std::move(services);
 }
 
 }  // namespace vantrel::platform

@@ -1,7 +1,8 @@
 #pragma once
-// The platform services the library reaches the outside world through. A front
-// end installs its own at start-up; any service it leaves out, and everything
-// before an install, is served by the headless backend.
+// The platform services the library reaches the outside world through. A
+// control takes the set it is given when it is created, or the installed set,
+// and keeps it for its life. A front end installs its complete set at start-up;
+// until then the installed set is the headless one.
 
 #include <memory>
 
@@ -29,11 +30,15 @@ struct Services {
   std::shared_ptr<ColorChooserService> colorChooser;
   std::shared_ptr<DialogRunner> dialogs;
   std::shared_ptr<Launcher> launcher;
+
+  // True when every service is there.
+  bool Complete() const;
 };
 
-// The services in force.
+// The installed set: what a control created without services of its own takes.
 Services& Current();
-// Replaces the services in force; empty members are filled from the headless backend.
+// Replaces the installed set. An incomplete set is refused (std::invalid_argument):
+// a gap filled from another backend would mix two front ends in one control.
 void Install(Services services);
 
 }  // namespace vantrel::platform

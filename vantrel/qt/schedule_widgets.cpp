@@ -1,11 +1,12 @@
 #include "vantrel/qt/schedule_widgets.h"
+#include "vantrel/grid/detail/engine_access.h"
 
 namespace vantrel::qt {
 
 ScheduleWidget::ScheduleWidget(QWidget* parent)
     : GridControlWidget(parent), schedule_(std::make_unique<Schedule>(MakeSite("Schedule"))) {
   schedule_->InitProperties();
-  Attach(schedule_->Internal());
+  Attach(grid::EngineOf(*schedule_));
 }
 
 // The host's end of the instance: terminated while its windows still exist.
@@ -18,7 +19,7 @@ ScheduleWidget::~ScheduleWidget() {
 RoomScheduleWidget::RoomScheduleWidget(QWidget* parent)
     : GridControlWidget(parent), schedule_(std::make_unique<RoomSchedule>(MakeSite("RoomSchedule"))) {
   schedule_->InitProperties();
-  Attach(schedule_->Internal());
+  Attach(grid::EngineOf(*schedule_));
 }
 
 RoomScheduleWidget::~RoomScheduleWidget() {
