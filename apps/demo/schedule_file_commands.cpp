@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "vantrel/files/file_ops.h"
+#include "vantrel/grid/update_batch.h"
 #include "vantrel/model/globals.h"
 
 namespace vantrel::demo {
@@ -22,20 +23,15 @@ void CloseSchedule(grid::GridEngine& engine) {
 
 bool OpenSchedule(grid::GridEngine& engine, const std::string& path) {
   bool opened = false;
+  const grid::UpdateBatch batch(engine);
   try {
-    engine.SetBusy(true);
     CloseSchedule(engine);
     opened = FileOps::LoadFile(path, engine.ScheduleItems(), engine.Categories(), engine.Settings(), RoomsOf(engine));
     engine.ResetSeriesProps();
-    auto items = engine.ScheduleItems()->Internal();
-    items.SetNoRefresh(true);
-    items.SetDirty(false);
-    items.SetNoRefresh(false);
+    engine.ScheduleItems()->Internal().SetDirty(false);
   } catch (...) {
     ReportCaught("OpenFile");
   }
-  engine.SetBusy(false);
-  engine.Refresh();
   return opened;
 }
 

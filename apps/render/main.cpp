@@ -13,6 +13,7 @@
 #include "vantrel/files/file_ops.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
+#include "vantrel/grid/update_batch.h"
 #include "vantrel/platform/headless/headless_services.h"
 #include "vantrel/platform/raster/png_writer.h"
 #include "vantrel/platform/raster/raster_surface.h"
@@ -33,10 +34,9 @@ void LoadSample(RoomSchedule& control) { sample::LoadRoomSample(control); }
 // Opens the file as the controls open one: held back from drawing while the
 // collections and the settings record are refilled, then the settings applied.
 bool LoadScheduleFile(grid::GridEngine& engine, const std::string& path) {
-  engine.SetBusy(true);
+  const grid::UpdateBatch batch(engine, grid::UpdateBatch::AtEnd::LeaveRepaintToCaller);
   const bool loaded = FileOps::LoadFile(path, engine.ScheduleItems(), engine.Categories(), engine.Settings(),
                                         engine.Rooms());
-  engine.SetBusy(false);
   if (loaded) engine.ResetSeriesProps();
   return loaded;
 }

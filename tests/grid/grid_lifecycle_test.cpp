@@ -7,6 +7,7 @@
 #include "vantrel/model/conflicts.h"
 #include "vantrel/platform/placement.h"
 #include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/grid/update_batch.h"
 
 namespace vantrel::grid::testing {
 namespace {
@@ -139,12 +140,13 @@ TEST_F(GridLifecycleTest, AutoRedrawOffFreezesThePictureUntilItIsTurnedBackOn) {
 TEST_F(GridLifecycleTest, BusyControlDrawsNothingEvenWithAutoRedraw) {
   auto schedule = MakeSchedule();
   GridEngine& engine = EngineOf(*schedule);
-  engine.SetBusy(true);
-  Screen(engine).ClearLog();
-  schedule->Refresh();
-  schedule->SetForeColor(0x00FF00);
-  EXPECT_TRUE(Screen(engine).Ops().empty());
-  engine.SetBusy(false);
+  {
+    const UpdateBatch batch(engine, UpdateBatch::AtEnd::LeaveRepaintToCaller);
+    Screen(engine).ClearLog();
+    schedule->Refresh();
+    schedule->SetForeColor(0x00FF00);
+    EXPECT_TRUE(Screen(engine).Ops().empty());
+  }
   schedule->Refresh();
   EXPECT_EQ(RepaintCount(engine), 1u);
 }

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "support/headless_fixture.h"
+#include "vantrel/model/categories.h"
+#include "vantrel/model/conflicts.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/platform/message_box.h"
 #include "vantrel/platform/services.h"
@@ -90,10 +92,23 @@ TEST(RandomSource, UniformInTheHalfOpenUnitRangeAndRepeatableBySeed) {
   a.Seed(5);
   b.Seed(5);
   EXPECT_EQ(a.Next(), b.Next());
-  SharedRandomSource().Seed(5);
-  const std::string key = MakeRandomKey();
-  SharedRandomSource().Seed(5);
-  EXPECT_EQ(MakeRandomKey(), key);
+}
+
+// Each collection draws from a source of its own: creating another collection
+// (which seeds its own from the clock) leaves a seeded sequence repeatable.
+TEST(RandomSource, CollectionsDrawFromTheirOwnSources) {
+  clsCategoryCol categories;
+  categories.Internal().Random().Seed(5);
+  const std::string first = MakeRandomKey(categories.Internal().Random());
+  categories.Internal().Random().Seed(5);
+  const clsConflictCol conflicts;
+  EXPECT_EQ(MakeRandomKey(categories.Internal().Random()), first);
+
+  clsConflictCol a;
+  clsConflictCol b;
+  a.Internal().ReseedWeights(11);
+  b.Internal().ReseedWeights(11);
+  EXPECT_EQ(a.Internal().Weights(), b.Internal().Weights());
 }
 
 TEST(NormalizeText, KeepsDigitsSpacesAndAsciiLettersOnly) {

@@ -214,7 +214,6 @@ TYPED_TEST(NamedListTest, RenameFailuresChangeNothing) {
 }
 
 TYPED_TEST(NamedListTest, MovePlacesTheElementAndRaisesOneRemoval) {
-  SharedRandomSource().Seed(7);
   const Names names{"A", "B", "C", "D", "E"};
   for (int from = 1; from <= 5; ++from) {
     for (int to = 1; to <= 5; ++to) {

@@ -156,9 +156,13 @@ class GridEngine {
   platform::Timer& Timer3() const { return *mTimer3; }
   platform::PictureBox& imgIcon() const { return *mIcon; }
 
-  // State shared with the file opening and the pointer handling.
-  bool Busy() const { return mBusy; }
-  void SetBusy(bool busy) { mBusy = busy; }
+  // Busy while an update batch is open (update_batch.h): nothing is repainted.
+  bool Busy() const { return mOpenBatches > 0; }
+  // For UpdateBatch: CloseBatch returns true when the outermost batch closed.
+  void OpenBatch() { ++mOpenBatches; }
+  bool CloseBatch() { return --mOpenBatches == 0; }
+
+  // State shared with the pointer handling.
   bool MouseDown() const { return mMouseDown; }
   void SetMouseDown(bool down) { mMouseDown = down; }
   int32_t HilitedIndex() const { return mHilitedIndex; }
@@ -275,7 +279,7 @@ class GridEngine {
   std::shared_ptr<clsProperties> mSettings;
   int32_t mColumnWidth = 0;
   int32_t mTimeMarginWidth = 0;
-  bool mBusy = false;
+  int32_t mOpenBatches = 0;
   int32_t mHilitedIndex = 0;
   bool mMouseDown = false;
   // Counts the repaint passes begun, so that a pass can tell that another one

@@ -6,6 +6,7 @@
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
+#include "vantrel/grid/update_batch.h"
 #include "vantrel/core/error.h"
 #include "vantrel/model/globals.h"
 
@@ -256,10 +257,10 @@ void GridEngine::StoreSeriesProps() {
 }
 
 void GridEngine::ResetSeriesProps() {
-  // Every setter repaints; being busy turns the burst into the caller's one repaint.
-  mBusy = true;
-  clsScheduleCol* items = mScheduleItems.get();
-  if (items) items->Internal().SetNoRefresh(true);
+  // Every setter repaints and may tell the host, whose handler may replace any
+  // collection: the batch turns the burst into the caller's one repaint and
+  // holds what it silenced, and nothing here is held across a setter.
+  const UpdateBatch batch(*this, UpdateBatch::AtEnd::LeaveRepaintToCaller);
   try {
     const std::shared_ptr<clsProperties> record = Settings();
     SetAllowAdd(record->AllowAdd());
@@ -285,12 +286,10 @@ void GridEngine::ResetSeriesProps() {
     SetScheduleIncrement(record->ScheduleIncrement());
     if (mKind == GridKind::Rooms) SetAllowAddDialog(record->AllowAddDialog());
     SetUseOtherCategories(record->UseOtherCategories());
-    if (items) items->Internal().SetDirty(false);
+    if (mScheduleItems) mScheduleItems->Internal().SetDirty(false);
   } catch (...) {
     ReportCaught("ResetSeriesProps");
   }
-  if (items) items->Internal().SetNoRefresh(false);
-  mBusy = false;
 }
 
 }  // namespace vantrel::grid

@@ -11,7 +11,7 @@
 namespace vantrel::grid {
 
 void GridEngine::Refresh() {
-  if (!mAutoRedraw || mBusy) return;
+  if (!mAutoRedraw || Busy()) return;
   // SetupScroll, DrawGridLines, the bars and DrawAppts report their own
   // failures and return; a failure in any other step ends the pass here.
   ++mRepaintPasses;

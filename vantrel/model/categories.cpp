@@ -67,7 +67,7 @@ int16_t clsCategoryCol::IndexOfName(const std::string& name) const {
 }
 
 void clsCategoryCol::SetIndex(const Variant& key, int16_t position) {
-  named_list::Move<clsCategoryEl>(mElements, key, position, WriteCategoryName,
+  named_list::Move<clsCategoryEl>(mElements, key, position, mRandom, WriteCategoryName,
                                   [this](int32_t replaced) { RemoveAt(replaced); });
 }
 

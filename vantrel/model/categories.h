@@ -9,6 +9,7 @@
 #include "vantrel/core/color.h"
 #include "vantrel/core/event.h"
 #include "vantrel/model/keyed_list.h"
+#include "vantrel/model/random_source.h"
 #include "vantrel/core/variant.h"
 
 namespace vantrel {
@@ -101,6 +102,8 @@ class clsCategoryCol {
     bool NoRefresh() const { return owner_.mNoRefresh; }
     void SetNoRefresh(bool value) { owner_.mNoRefresh = value; }
     int16_t IndexOfName(const std::string& name) const { return owner_.IndexOfName(name); }
+    // The source of the temporary keys a reorder uses.
+    RandomSource& Random() { return owner_.mRandom; }
 
    private:
     friend class clsCategoryCol;
@@ -116,6 +119,7 @@ class clsCategoryCol {
   bool mDirty = false;
   bool mNoRefresh = false;
   std::string mName;
+  RandomSource mRandom;
 };
 
 }  // namespace vantrel

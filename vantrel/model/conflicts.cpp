@@ -53,9 +53,7 @@ void clsConflictEl::SetConflictItems(std::shared_ptr<clsConflictSubCol> value) {
 clsConflictCol::clsConflictCol() {
   // Fresh weights per collection keep an unlucky pair of room names from
   // hashing alike in every collection of the session.
-  RandomSource& source = SharedRandomSource();
-  source.ReseedFromClock();
-  mWeights = DrawRoomHashWeights(source);
+  mWeights = DrawRoomHashWeights(mRandom);
 }
 
 int16_t clsConflictCol::Count() {

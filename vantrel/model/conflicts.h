@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "vantrel/model/conflict_search.h"
+#include "vantrel/model/random_source.h"
 #include "vantrel/model/room_hash.h"
 
 namespace vantrel {
@@ -119,6 +120,11 @@ class clsConflictCol {
     const RoomHashWeights& Weights() const { return owner_.mWeights; }
     void SetWeights(const RoomHashWeights& value) { owner_.mWeights = value; }
     int32_t RoomHash(const std::string& roomName) const { return vantrel::RoomHash(roomName, owner_.mWeights); }
+    // Draws the weights afresh from the collection's own source, seeded as given.
+    void ReseedWeights(uint64_t seed) {
+      owner_.mRandom.Seed(seed);
+      owner_.mWeights = DrawRoomHashWeights(owner_.mRandom);
+    }
 
    private:
     friend class clsConflictCol;
@@ -146,6 +152,7 @@ class clsConflictCol {
   int32_t mProbeIndex = kProbePosition;
   int32_t mIgnoreIndex = 0;
   int32_t mMode = 0;
+  RandomSource mRandom;
   RoomHashWeights mWeights{};
   bool mBuilding = false;
   // Which positions (offset by one, for the probe's -1) have an element, so

@@ -114,7 +114,6 @@ void ReportCaught(const std::string& procedure) noexcept {
   }
 }
 
-std::string MakeRandomKey() { return MakeRandomKey(SharedRandomSource()); }
 
 std::string MakeRandomKey(RandomSource& source) {
   std::string key;

@@ -32,7 +32,6 @@ void ReportCaught(const std::string& procedure) noexcept;
 std::string ErrorBoxText(int32_t number, const std::string& description, const std::string& procedure);
 
 // Twenty random capital letters, drawn from the shared random source.
-std::string MakeRandomKey();
 std::string MakeRandomKey(RandomSource& source);
 
 // Every character other than a digit, a space or an ASCII letter becomes ":"

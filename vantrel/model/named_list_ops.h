@@ -118,10 +118,10 @@ std::shared_ptr<E> Rename(NamedList<E>& list, const Variant& key, const std::str
 
 // A temporary name that no element has as its name or key.
 template <class E>
-std::string FreeTemporaryName(const NamedList<E>& list) {
+std::string FreeTemporaryName(const NamedList<E>& list, RandomSource& random) {
   std::string candidate;
   do {
-    candidate = MakeRandomKey();
+    candidate = MakeRandomKey(random);
   } while (PositionOfName<E>(list, candidate) != 0 || list.HasKey(candidate));
   return candidate;
 }
@@ -130,7 +130,7 @@ std::string FreeTemporaryName(const NamedList<E>& list) {
 // elements keep their relative order; the only removal reported is the final
 // re-keying's, through removeEntry.
 template <class E, class WriteName, class RemoveEntry>
-void Move(NamedList<E>& list, const Variant& key, int16_t newPosition, WriteName&& writeName,
+void Move(NamedList<E>& list, const Variant& key, int16_t newPosition, RandomSource& random, WriteName&& writeName,
           RemoveEntry&& removeEntry) {
   const std::optional<int32_t> located = Locate<E>(list, key);
   if (!located) return;
@@ -140,7 +140,7 @@ void Move(NamedList<E>& list, const Variant& key, int16_t newPosition, WriteName
   // A position outside the list would fail half-way through the re-keying.
   if (to < 1 || to > list.Count()) throw Error::SubscriptOutOfRange();
 
-  const std::string temporaryName = FreeTemporaryName<E>(list);
+  const std::string temporaryName = FreeTemporaryName<E>(list, random);
   const std::string rememberedName = element->Name();
   // The element returns under the key it had, which is its name apart from letter case.
   const std::optional<std::string> originalKey = list.FoldedKeyAt(from);

@@ -65,7 +65,7 @@ int16_t clsSchCategorySuperCol::Index(const Variant& key) const {
 }
 
 void clsSchCategorySuperCol::SetIndex(const Variant& key, int16_t position) {
-  named_list::Move<clsCategoryCol>(mGroups, key, position, WriteGroupName,
+  named_list::Move<clsCategoryCol>(mGroups, key, position, mRandom, WriteGroupName,
                                    [this](int32_t replaced) { mGroups.RemoveAt(replaced); });
 }
 

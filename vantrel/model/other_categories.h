@@ -11,6 +11,7 @@
 #include "vantrel/model/category_choices.h"
 #include "vantrel/core/event.h"
 #include "vantrel/model/keyed_list.h"
+#include "vantrel/model/random_source.h"
 #include "vantrel/core/variant.h"
 
 namespace vantrel {
@@ -48,10 +49,24 @@ class clsSchCategorySuperCol {
   // The 1-based position the removed group had.
   Event<int16_t> ItemRemoved;
 
+  // Library-internal members.
+  class InternalAccess {
+   public:
+    // The source of the temporary keys a reorder uses.
+    RandomSource& Random() { return owner_.mRandom; }
+
+   private:
+    friend class clsSchCategorySuperCol;
+    explicit InternalAccess(clsSchCategorySuperCol& owner) : owner_(owner) {}
+    clsSchCategorySuperCol& owner_;
+  };
+  InternalAccess Internal() { return InternalAccess(*this); }
+
  private:
   void RemoveAt(int32_t position, int16_t reportedPosition);
 
   KeyedList<std::shared_ptr<clsCategoryCol>> mGroups;
+  RandomSource mRandom;
 };
 
 }  // namespace vantrel

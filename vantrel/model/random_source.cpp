@@ -14,8 +14,6 @@ constexpr double kMantissaScale = 1.0 / static_cast<double>(uint64_t{1} << kMant
 uint64_t ClockSeed() {
   return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
-
-RandomSource gSharedSource;
 }  // namespace
 
 RandomSource::RandomSource() : engine_(ClockSeed()) {}
@@ -25,7 +23,5 @@ double RandomSource::Next() { return static_cast<double>(engine_() >> kDiscarded
 
 void RandomSource::Seed(uint64_t seed) { engine_.seed(seed); }
 void RandomSource::ReseedFromClock() { engine_.seed(ClockSeed()); }
-
-RandomSource& SharedRandomSource() { return gSharedSource; }
 
 }  // namespace vantrel

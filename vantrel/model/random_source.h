@@ -1,8 +1,7 @@
 #pragma once
-// The pseudo-random source behind the temporary keys of the reorder operations.
-// One source serves the whole process (the library runs on one user-interface
-// thread); the conflict collection reseeds it from the clock when it is
-// created, and tests seed it to make a run repeatable.
+// A pseudo-random source. Each collection that draws random numbers (the
+// temporary keys of a reorder, the conflict collection's room-hash weights)
+// owns one, seeded from the clock; tests seed it to make a run repeatable.
 
 #include <cstdint>
 #include <random>
@@ -24,8 +23,5 @@ class RandomSource {
  private:
   std::mt19937_64 engine_;
 };
-
-// The process-wide source.
-RandomSource& SharedRandomSource();
 
 }  // namespace vantrel

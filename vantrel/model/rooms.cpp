@@ -84,7 +84,7 @@ int16_t clsRoomCol::IndexOfName(const std::string& name) const {
 }
 
 void clsRoomCol::SetIndex(const Variant& key, int16_t position) {
-  named_list::Move<clsRoomEl>(mElements, key, position, WriteRoomName,
+  named_list::Move<clsRoomEl>(mElements, key, position, mRandom, WriteRoomName,
                               [this](int32_t replaced) { RemoveAt(replaced); });
 }
 

@@ -7,6 +7,7 @@
 
 #include "vantrel/core/event.h"
 #include "vantrel/model/keyed_list.h"
+#include "vantrel/model/random_source.h"
 #include "vantrel/core/variant.h"
 
 namespace vantrel {
@@ -80,6 +81,8 @@ class clsRoomCol {
     bool NoRefresh() const { return owner_.mNoRefresh; }
     void SetNoRefresh(bool value) { owner_.mNoRefresh = value; }
     int16_t IndexOfName(const std::string& name) const { return owner_.IndexOfName(name); }
+    // The source of the temporary keys a reorder uses.
+    RandomSource& Random() { return owner_.mRandom; }
 
    private:
     friend class clsRoomCol;
@@ -96,6 +99,7 @@ class clsRoomCol {
   KeyedList<std::shared_ptr<clsRoomEl>> mElements;
   bool mDirty = false;
   bool mNoRefresh = false;
+  RandomSource mRandom;
 };
 
 }  // namespace vantrel

@@ -168,20 +168,18 @@ void clsScheduleCol::Remove(const Variant& index) {
   else
     mItems.Remove(index.AsText());
   mDirty = true;
-  if (!mClearing) GoRefresh.Raise();
+  GoRefresh.Raise();
 }
 
 void clsScheduleCol::Clear() {
   CheckCountedLoop();
   const int32_t count = Count();
-  // Removing from the front raises nothing while the clearing flag is set, so
-  // the host repaints once at the end instead of once per item.
-  mClearing = true;
+  // Removed from the list directly, not through Remove, so the host repaints
+  // once at the end instead of once per item.
   for (int32_t removed = 0; removed < count; ++removed) {
     mItems.RemoveAt(1);
     mDirty = true;
   }
-  mClearing = false;
   GoRefresh.Raise();
 }
 

@@ -187,7 +187,6 @@ class clsScheduleCol {
   void OnGroupRemoved(int16_t position);
 
   KeyedList<std::shared_ptr<clsScheduleEl>> mItems;
-  bool mClearing = false;
   std::string mTitle;
   std::string mSubject;
   std::string mCreator;

@@ -23,13 +23,20 @@ class HeadlessHostContainer : public HeadlessWidget<HostContainer> {
 
   bool UserMode() const override { return userMode_; }
   FontDescription AmbientFont() const override { return ambientFont_; }
-  void PropertyChanged(const std::string& propertyName) override { changed_.push_back(propertyName); }
+  void PropertyChanged(const std::string& propertyName) override {
+    changed_.push_back(propertyName);
+    PropertyChangedReported.Raise(propertyName);
+  }
 
   void SetUserMode(bool userMode) { userMode_ = userMode; }
   void SetAmbientFont(const FontDescription& font) { ambientFont_ = font; }
   // The property names the control reported, in order.
   const std::vector<std::string>& ChangedProperties() const { return changed_; }
   void ClearChangedProperties() { changed_.clear(); }
+
+  // The host's own handling of a change report (a test playing the host may do
+  // anything here, replacing the control's collections included).
+  Event<const std::string&> PropertyChangedReported;
 
  private:
   bool userMode_ = true;
