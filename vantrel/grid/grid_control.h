@@ -76,6 +76,17 @@ class GridControl : protected GridEngine {
   using GridEngine::Font;
   using GridEngine::SetFont;
 
+  // Pointer events.
+  using GridEngine::MouseDown;
+  using GridEngine::MouseMove;
+  using GridEngine::MouseUp;
+  using GridEngine::ScheduleItemClick;
+  using GridEngine::TimeMarginClick;
+  using GridEngine::CategoryClick;
+  using GridEngine::CategoryHeaderClick;
+  using GridEngine::BackGroundClick;
+  using GridEngine::DblClick;
+
   // The engine behind the control, for the library's own use (pointer
   // handling, dialogs, front ends) and for tests.
   GridEngine& Internal() { return *this; }

@@ -18,6 +18,9 @@ class RoomSchedule : public grid::GridControl {
   // The room list, replaceable by reference.
   using GridEngine::Rooms;
   using GridEngine::SetRooms;
+
+  // A press and release on one room's header.
+  using GridEngine::RoomHeaderClick;
 };
 
 }  // namespace vantrel

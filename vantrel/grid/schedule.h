@@ -22,6 +22,9 @@ class Schedule : public grid::GridControl {
   using GridEngine::SetMinMaxDate;
   using GridEngine::HeaderDateFormat;
   using GridEngine::SetHeaderDateFormat;
+
+  // A press and release on one day's header.
+  using GridEngine::DayHeaderClick;
 };
 
 }  // namespace vantrel
