@@ -213,6 +213,19 @@ TEST_F(PointerClickTest, CtrlWithTheLeftButtonIsForAddingAndSelectsNothing) {
   EXPECT_EQ(schedule->SelectedItem(), schedule->ScheduleItems()->Item(Variant(1)));
 }
 
+TEST_F(PointerClickTest, WithoutACategoryListThePointerFindsNothingOverTheBarsAndRaisesNoError) {
+  auto schedule = Make<Schedule>();
+  GridEngine& engine = schedule->Internal();
+  schedule->SetCategories(nullptr);
+  Log log(engine);
+  const float inBars = kMarginWidth + 3;
+  EXPECT_NO_THROW(engine.PointerMove(0, 0, inBars, 200));
+  EXPECT_NO_THROW(Click(engine, kLeft, inBars, 200));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{Log::Line("MouseMove", 0, 0, inBars, 200),
+                                                   Log::Line("MouseDown", 1, 0, inBars, 200),
+                                                   Log::Line("MouseUp", 1, 0, inBars, 200)}));
+}
+
 TEST_F(PointerClickTest, AHostThatDestroysTheControlInAClickHandlerEndsTheRelease) {
   auto schedule = MakeMay();
   GridEngine& engine = schedule->Internal();

@@ -9,6 +9,9 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <functional>
@@ -16,6 +19,7 @@
 
 #include "qt_test_application.h"
 #include "sample_week.h"
+#include "vantrel/platform/locale.h"
 #include "vantrel/qt/picture_box_widget.h"
 #include "vantrel/qt/qt_services.h"
 #include "vantrel/qt/schedule_widgets.h"
@@ -106,6 +110,35 @@ TEST_F(PointerWindow, RestingOnAnItemShowsItsTextAsTheToolTip) {
   ASSERT_TRUE(MovePointerTo(Grid()->mapToGlobal(InsideItem("lunch"))));
   EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Lunch with Dana"); }))
       << "tool tip: " << QToolTip::text().toStdString();
+}
+
+TEST_F(PointerWindow, DraggingTheThumbShowsTheFloatingTipWithTheFirstTimeInView) {
+  QScrollBar* bar = widget_->VerticalBar();
+  ASSERT_TRUE(bar->isEnabled()) << "the day must not fit, so that the bar scrolls";
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.pageStep = bar->pageStep();
+  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QPoint grab = bar->mapToGlobal(thumb.center());
+  ASSERT_TRUE(MovePointerTo(grab));
+  ASSERT_TRUE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}) == 0);
+  ASSERT_TRUE(MovePointerTo(grab + QPoint(0, thumb.height())));
+  const platform::TipWindow* tip = widget_->Engine().picToolTip();
+  ASSERT_NE(tip, nullptr);
+  const bool shown = WaitFor([&] { return tip->Visible(); });
+  const std::string text = tip->Text();
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+  ASSERT_TRUE(shown);
+  // The grid follows on the release; the tip said which row would come first.
+  const int firstRow = widget_->Engine().VScroll().Value();
+  EXPECT_GT(firstRow, 0);
+  const Schedule& schedule = widget_->Control();
+  EXPECT_EQ(text, platform::Current().locale->ShortTime(
+                      AddMinutes(schedule.StartTime(), static_cast<double>(schedule.ScheduleIncrement()) * firstRow)));
 }
 
 }  // namespace

@@ -348,6 +348,7 @@ class GridEngine {
   // x and y in whole pixels; true when the pointer is over the category bars
   // and the hover tool tip now names what is there.
   bool ShowCategoryTip(int32_t x, int32_t y);
+  bool ShowCategoryTipAt(const GridState& g, int32_t x, int32_t y);
   CategoryBars CategoryBarsOf(const GridState& g) const;
   // Stores the item as SelectedItem and moves the highlight onto it; `index`
   // is its position in the collection.

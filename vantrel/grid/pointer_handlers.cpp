@@ -102,13 +102,20 @@ void GridEngine::PointerUp(int16_t button, int16_t shift, float x, float y) {
 
   const PointerPoint down{mDownX, mDownY};
   const PointerPoint up{x, y};
-  const GridState g = State();
-  const int64_t lastHeaderColumn = mKind == GridKind::Rooms
-                                       ? int64_t{grid::GetRoomCount(g)} - grid::GetFirstVisibleRoom(g)
-                                       : std::numeric_limits<int64_t>::max();
-  const PointerPoint both[] = {down, up};
-  const Click click = ClassifyClick(ZonesOf(g), down, up, lastHeaderColumn,
-                                    [&] { return mDrawnItems.FirstItemUnder(mScheduleItems, both); });
+  GridState g;
+  Click click;
+  try {
+    g = State();
+    const int64_t lastHeaderColumn = mKind == GridKind::Rooms
+                                         ? int64_t{grid::GetRoomCount(g)} - grid::GetFirstVisibleRoom(g)
+                                         : std::numeric_limits<int64_t>::max();
+    const PointerPoint both[] = {down, up};
+    click = ClassifyClick(ZonesOf(g), down, up, lastHeaderColumn,
+                          [&] { return mDrawnItems.FirstItemUnder(mScheduleItems, both); });
+  } catch (const Error&) {
+    // A grid without its lists (a host replaced one with nothing) has nothing to click.
+    click = {};
+  }
 
   const std::weak_ptr<bool> life = mLife;
   RaiseClick(click, g, button, shift, x, y);
@@ -168,7 +175,15 @@ void GridEngine::OnHoldElapsed() {
 
 bool GridEngine::ShowCategoryTip(int32_t x, int32_t y) {
   if (!mCategoryBar) return false;
-  const GridState g = State();
+  try {
+    return ShowCategoryTipAt(State(), x, y);
+  } catch (const Error&) {
+    // Bars without their lists (a host replaced one with nothing) have no tips.
+    return false;
+  }
+}
+
+bool GridEngine::ShowCategoryTipAt(const GridState& g, int32_t x, int32_t y) {
   // Most moves are over the grid: they stop here, before the groups are measured.
   if (x < g.timeMarginWidth || x > ColumnsLeft(g)) return false;
   const std::optional<BarTipTarget> target = BarTipAt(CategoryBarsOf(g), x, y);
