@@ -36,10 +36,14 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
     const Color fill = hilite ? mHiliteBackColor : mApptBackColor;
     const Color text = hilite ? mHiliteForeColor : itemTextColor;
 
+    // A full pass indexes what it draws for the pointer; a pass that fails
+    // leaves the index to the walk over every item.
+    if (index == 0) mDrawnItems.BeginPass(mScheduleItems);
     for (int32_t i = from; i >= to; --i) {
       clsScheduleEl* item = items.At(i).get();
       item->Internal().SetDrawLeft(clsScheduleEl::kNotDrawn);
       item->Internal().SetDrawTop(clsScheduleEl::kNotDrawn);
+      item->Internal().SetDrawSize(0, 0);
 
       const int64_t column = facts ? facts->ColumnOf(i) : ItemColumn(*item, pass, mKind, mRooms.get());
       // Most items of a long schedule lie on other days: they stop at the column test.
@@ -69,20 +73,32 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
       }
       item->Internal().SetDrawLeft(left);
       item->Internal().SetDrawTop(top);
+      item->Internal().SetDrawSize(box->width, box->height);
+      if (index == 0)
+        mDrawnItems.Add(i, item);
+      else
+        mDrawnItems.NoteSingleDraw(i, *item);
       // The outline again, in the colour last set, so that the stripe's outline
       // and the box's outline join.
       s.Rectangle(left, top, right, bottom);
       mHilitedIndex = highlight ? i : 0;
     }
+    if (index == 0) mDrawnItems.EndPass();
   } catch (...) {
     ReportCaught(std::string(OwnerName()) + ".DrawAppts");
   }
 }
 
 void GridEngine::SetSelectedItem(std::shared_ptr<clsScheduleEl> item) {
+  const int32_t index = item && mScheduleItems ? mScheduleItems->GetIndex(item) : 0;
+  SelectItemAt(std::move(item), index);
+}
+
+// The pointer knows the position of the item it found, so a move onto an item
+// costs nothing that grows with the collection.
+void GridEngine::SelectItemAt(std::shared_ptr<clsScheduleEl> item, int32_t index) {
   mSelectedItem = std::move(item);
   if (!mSelectedItem || !mScheduleItems) return;
-  const int32_t index = mScheduleItems->GetIndex(mSelectedItem);
   if (mHilitedIndex > 0 && index != mHilitedIndex) DrawAppts(mHilitedIndex, false);
   if (index == mHilitedIndex) return;
   DrawAppts(index, true);

@@ -6,7 +6,18 @@ namespace vantrel::grid {
 
 GridControl::GridControl(GridKind kind, const platform::Services& services,
                          std::unique_ptr<platform::HostContainer> site)
-    : engine_(std::make_unique<GridEngine>(kind, services, std::move(site))) {}
+    : engine_(std::make_unique<GridEngine>(kind, services, std::move(site))),
+      MouseDown(engine_->MouseDown),
+      MouseMove(engine_->MouseMove),
+      MouseUp(engine_->MouseUp),
+      ScheduleItemClick(engine_->ScheduleItemClick),
+      TimeMarginClick(engine_->TimeMarginClick),
+      CategoryClick(engine_->CategoryClick),
+      CategoryHeaderClick(engine_->CategoryHeaderClick),
+      BackGroundClick(engine_->BackGroundClick),
+      DblClick(engine_->DblClick) {}
+
+GridEvents& GridControl::Events() const { return *engine_; }
 
 GridControl::~GridControl() = default;
 

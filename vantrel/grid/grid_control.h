@@ -10,6 +10,7 @@
 
 #include "vantrel/core/color.h"
 #include "vantrel/core/serial_date.h"
+#include "vantrel/grid/grid_events.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/conflicts.h"
 #include "vantrel/model/rooms.h"
@@ -24,6 +25,9 @@ class GridEngine;
 enum class GridKind;
 
 class GridControl {
+  // First, so that it exists before the event references below are bound to it.
+  std::unique_ptr<GridEngine> engine_;
+
  public:
   virtual ~GridControl();
   GridControl(const GridControl&) = delete;
@@ -97,18 +101,28 @@ class GridControl {
   platform::FontPtr Font() const;
   void SetFont(platform::FontPtr value);
 
+  // Events raised to the host (grid_events.h).
+  Event<int16_t&, int16_t&, float&, float&>& MouseDown;
+  Event<int16_t&, int16_t&, float&, float&>& MouseMove;
+  Event<int16_t&, int16_t&, float&, float&>& MouseUp;
+  Event<int32_t>& ScheduleItemClick;
+  Event<int16_t&, int16_t&, float&, float&>& TimeMarginClick;
+  Event<>& CategoryClick;
+  Event<>& CategoryHeaderClick;
+  Event<int16_t&, int16_t&, float&, float&>& BackGroundClick;
+  Event<int32_t>& DblClick;
+
  protected:
   // Services: the platform the control draws and reports through, fixed for its
   // life. Site: the host's site for the control, or none for a site of its own.
   GridControl(GridKind kind, const platform::Services& services, std::unique_ptr<platform::HostContainer> site);
 
   GridEngine& Engine() const { return *engine_; }
+  GridEvents& Events() const;
 
  private:
   friend GridEngine& EngineOf(GridControl& control);
   friend const GridEngine& EngineOf(const GridControl& control);
-
-  std::unique_ptr<GridEngine> engine_;
 };
 
 }  // namespace vantrel::grid

@@ -55,23 +55,25 @@ void GridEngine::CreateChildren() {
   mIcon->SetVisible(false);
   ConnectScrollBar(*mVScroll, mVScrollChange, mVScrollFocus);
   ConnectScrollBar(*mHScroll, mHScrollChange, mHScrollFocus);
+  ConnectPointerHandling();
 }
 
 void GridEngine::ConnectScrollBar(platform::ScrollBar& bar, Connection& change, Connection& gotFocus) {
   change = bar.Change.Connect([this] { OnScrollChange(); });
   // A click on a bar must not take the keyboard away from the grid.
   gotFocus = bar.GotFocus.Connect([this] { mScreenWindow->SetFocus(); });
-  // Scroll, raised while a thumb is dragged, belongs to the pointer handling:
-  // it shows the floating tip with the day, room or time that would come
-  // first. The grid itself follows only on Change.
+  // Scroll, raised while a thumb is dragged, belongs to the pointer handling
+  // (the floating tip); the grid itself follows only on Change.
 }
 
 void GridEngine::OnScrollChange() {
   // While the button is held on the grid (an item dragged past the edge
-  // scrolls the view), the drop repaints. Otherwise the pointer handling's
-  // floating tip, shown while a thumb was dragged, is hidden before this
-  // repaint, once that handling is in place.
-  if (!mMouseDown) Refresh();
+  // scrolls the view), the drop repaints. Otherwise the floating tip, shown
+  // while a thumb was dragged, goes before the repaint.
+  if (!mMouseDown) {
+    HideFloatingTip();
+    Refresh();
+  }
   mScreenWindow->SetFocus();
 }
 

@@ -13,7 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "vantrel/grid/drawn_item_index.h"
+#include "vantrel/grid/grid_events.h"
 #include "vantrel/grid/grid_geometry.h"
+#include "vantrel/grid/hit_test.h"
 #include "vantrel/grid/item_facts.h"
 #include "vantrel/grid/mark_batch.h"
 #include "vantrel/model/categories.h"
@@ -34,7 +37,7 @@
 
 namespace vantrel::grid {
 
-class GridEngine {
+class GridEngine : public GridEvents {
  public:
   // The engine draws and reports through the services it is given, for its
   // whole life; it creates its own control site when the host passes none.
@@ -163,7 +166,7 @@ class GridEngine {
   bool CloseBatch() { return --mOpenBatches == 0; }
 
   // State shared with the pointer handling.
-  bool MouseDown() const { return mMouseDown; }
+  bool MouseIsDown() const { return mMouseDown; }
   void SetMouseDown(bool down) { mMouseDown = down; }
   int32_t HilitedIndex() const { return mHilitedIndex; }
   int32_t ColumnWidth() const { return mColumnWidth; }
@@ -307,6 +310,65 @@ class GridEngine {
   Connection mVScrollFocus;
   Connection mHScrollChange;
   Connection mHScrollFocus;
+
+  // ---- Pointer handling: hit testing, highlight, tool tips, clicks and the
+  // floating tip (pointer_handlers.cpp, floating_tip.cpp) ----
+ public:
+  // The grid surface's pointer reports: button(s) 1 left + 2 right + 4 middle
+  // (those held, for a move), shift 1 Shift + 2 Ctrl + 4 Alt, and the position
+  // in pixels on picScreen.
+  void PointerDown(int16_t button, int16_t shift, float x, float y);
+  void PointerMove(int16_t button, int16_t shift, float x, float y);
+  void PointerUp(int16_t button, int16_t shift, float x, float y);
+  // Reported after the first click's release, in place of the second press.
+  void PointerDoubleClick();
+
+  // Shows the floating tip with the text at a screen point, kept on the screen;
+  // Timer3 hides it a second or so later unless it is shown again.
+  void ShowFloatingTip(const std::string& text, int32_t screenX, int32_t screenY);
+  void HideFloatingTip();
+
+  bool AddingItem() const { return mAddingItem; }
+  float DownX() const { return mDownX; }
+  float DownY() const { return mDownY; }
+  Date TipShownAt() const { return mTipShownAt; }
+  // The first item under the point (1-based), 0 for none.
+  int32_t ItemAt(float x, float y) const;
+  // Whether the pointer's hit test is answered from the index of the items
+  // the last repaint drew (otherwise it walks the whole collection).
+  bool HitTestIndexed() const { return mDrawnItems.Answers(mScheduleItems); }
+
+
+ private:
+  void ConnectPointerHandling();
+  // x and y in whole pixels; true when the pointer is over the category bars
+  // and the hover tool tip now names what is there.
+  bool ShowCategoryTip(int32_t x, int32_t y);
+  bool ShowCategoryTipAt(const GridState& g, int32_t x, int32_t y);
+  CategoryBars CategoryBarsOf(const GridState& g) const;
+  // Stores the item as SelectedItem and moves the highlight onto it; `index`
+  // is its position in the collection.
+  void SelectItemAt(std::shared_ptr<clsScheduleEl> item, int32_t index);
+  void RaiseClick(const Click& click, const GridState& g, int16_t button, int16_t shift, float x, float y);
+  // Timer1: the press was held long enough to drag. Timer3: time to hide the tip.
+  void OnHoldElapsed();
+  void OnTipCheck();
+  // A thumb is being dragged: the tip shows what would come first in view.
+  void OnThumbScroll(platform::ScrollBar& bar);
+  std::string ThumbTipText(const platform::ScrollBar& bar) const;
+
+  bool mAddingItem = false;
+  float mDownX = 0;
+  float mDownY = 0;
+  Date mTipShownAt = 0;
+  DrawnItemIndex mDrawnItems;
+  // Gone with the engine: a handler that raised an event checks it before
+  // touching the engine again, since the host may have destroyed it.
+  std::shared_ptr<bool> mLife = std::make_shared<bool>(true);
+  Connection mHoldTick;
+  Connection mTipTick;
+  Connection mVScrollThumb;
+  Connection mHScrollThumb;
 };
 
 }  // namespace vantrel::grid

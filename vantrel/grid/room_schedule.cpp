@@ -10,7 +10,7 @@ RoomSchedule::RoomSchedule(std::unique_ptr<platform::HostContainer> site)
     : RoomSchedule(platform::Current(), std::move(site)) {}
 
 RoomSchedule::RoomSchedule(const platform::Services& services, std::unique_ptr<platform::HostContainer> site)
-    : GridControl(grid::GridKind::Rooms, services, std::move(site)) {}
+    : GridControl(grid::GridKind::Rooms, services, std::move(site)), RoomHeaderClick(Events().RoomHeaderClick) {}
 
 const std::shared_ptr<clsRoomCol>& RoomSchedule::Rooms() const { return Engine().Rooms(); }
 void RoomSchedule::SetRooms(std::shared_ptr<clsRoomCol> rooms) { Engine().SetRooms(std::move(rooms)); }

@@ -21,6 +21,9 @@ class RoomSchedule : public grid::GridControl {
   // The room list, replaceable by reference.
   const std::shared_ptr<clsRoomCol>& Rooms() const;
   void SetRooms(std::shared_ptr<clsRoomCol> rooms);
+
+  // A press and release on one room's header: the room's position and name, button, shift, x, y.
+  Event<int32_t, std::string&, int16_t&, int16_t&, float&, float&>& RoomHeaderClick;
 };
 
 }  // namespace vantrel

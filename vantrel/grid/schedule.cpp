@@ -9,7 +9,7 @@ Schedule::Schedule() : Schedule(platform::Current(), nullptr) {}
 Schedule::Schedule(std::unique_ptr<platform::HostContainer> site) : Schedule(platform::Current(), std::move(site)) {}
 
 Schedule::Schedule(const platform::Services& services, std::unique_ptr<platform::HostContainer> site)
-    : GridControl(grid::GridKind::Days, services, std::move(site)) {}
+    : GridControl(grid::GridKind::Days, services, std::move(site)), DayHeaderClick(Events().DayHeaderClick) {}
 
 Date Schedule::MinDate() const { return Engine().MinDate(); }
 void Schedule::SetMinDate(Date value) { Engine().SetMinDate(value); }

@@ -28,6 +28,9 @@ class Schedule : public grid::GridControl {
   void SetMinMaxDate(Date minDate, Date maxDate);
   const std::string& HeaderDateFormat() const;
   void SetHeaderDateFormat(std::string value);
+
+  // A press and release on one day's header: the day, button, shift, x, y.
+  Event<Date, int16_t&, int16_t&, float&, float&>& DayHeaderClick;
 };
 
 }  // namespace vantrel

@@ -75,6 +75,9 @@ class clsScheduleEl {
   // Where the item's box was last drawn on the grid surface (kNotDrawn when it was not).
   int32_t DrawLeft() const { return mDrawLeft; }
   int32_t DrawTop() const { return mDrawTop; }
+  // The size of that box as drawn, cut where the view cut it; 0 when it was not drawn.
+  int32_t DrawWidth() const { return mDrawWidth; }
+  int32_t DrawHeight() const { return mDrawHeight; }
 
   // Library-internal members: none of these writes marks the item dirty.
   class InternalAccess {
@@ -82,6 +85,10 @@ class clsScheduleEl {
     void SetName(std::string name) { owner_.mName = std::move(name); }
     void SetDrawLeft(int32_t value) { owner_.mDrawLeft = value; }
     void SetDrawTop(int32_t value) { owner_.mDrawTop = value; }
+    void SetDrawSize(int32_t width, int32_t height) {
+      owner_.mDrawWidth = width;
+      owner_.mDrawHeight = height;
+    }
 
    private:
     friend class clsScheduleEl;
@@ -104,6 +111,8 @@ class clsScheduleEl {
   int32_t mPriority = 0;
   int32_t mDrawLeft = kNotDrawn;
   int32_t mDrawTop = kNotDrawn;
+  int32_t mDrawWidth = 0;
+  int32_t mDrawHeight = 0;
 };
 
 class clsScheduleCol {

@@ -47,6 +47,13 @@ void GridControlWidget::Attach(grid::GridEngine& engine) {
     throw std::logic_error("the grid widgets need the Qt services: call vantrel::qt::InstallQtServices first");
   }
   engine_ = &engine;
+  pointerDown_ = PointerDown.Connect(
+      [this](int16_t button, int16_t shift, float x, float y) { engine_->PointerDown(button, shift, x, y); });
+  pointerMove_ = PointerMove.Connect(
+      [this](int16_t button, int16_t shift, float x, float y) { engine_->PointerMove(button, shift, x, y); });
+  pointerUp_ = PointerUp.Connect(
+      [this](int16_t button, int16_t shift, float x, float y) { engine_->PointerUp(button, shift, x, y); });
+  pointerDoubleClick_ = PointerDoubleClick.Connect([this] { engine_->PointerDoubleClick(); });
   surfaceWindow_->ShowSurface(surface);
   surfaceWindow_->setMouseTracking(true);
   surfaceWindow_->setFocusPolicy(Qt::StrongFocus);
@@ -64,6 +71,10 @@ void GridControlWidget::Detach() {
     if (child) child->removeEventFilter(this);
   }
   watched_.clear();
+  pointerDown_.Disconnect();
+  pointerMove_.Disconnect();
+  pointerUp_.Disconnect();
+  pointerDoubleClick_.Disconnect();
   if (surfaceWindow_) surfaceWindow_->ShowSurface(nullptr);
   surfaceWindow_ = nullptr;
   engine_ = nullptr;

@@ -7,8 +7,9 @@
 // (button 1 left + 2 right + 4 middle, shift 1 Shift + 2 Ctrl + 4 Alt, pixel
 // positions on the grid surface, classic key codes).
 //
-// The reports go out as typed events; the control's pointer, keyboard and drag
-// handling connects to them. Keys pressed while any child of the control has
+// The reports go out as typed events; the control's pointer handling is
+// connected to the pointer reports, its keyboard and drag handling connect to
+// the others. Keys pressed while any child of the control has
 // the focus reach the control's KeyDown and KeyPress first; a handler that sets
 // the code to 0 swallows the key before the child sees it.
 
@@ -89,6 +90,11 @@ class GridControlWidget : public QWidget {
   PictureBoxWidget* surfaceWindow_ = nullptr;
   std::vector<QPointer<QWidget>> watched_;
   QPointF lastDragPosition_;
+  // The pointer reports, handed to the control's pointer handling.
+  Connection pointerDown_;
+  Connection pointerMove_;
+  Connection pointerUp_;
+  Connection pointerDoubleClick_;
 };
 
 }  // namespace vantrel::qt

@@ -40,6 +40,8 @@ void TipWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(syscolor::kWindowBackground));
   painter.setPen(ToQColor(syscolor::kWindowText));
+  // A one-pixel frame in the text colour sets the tip off whatever lies below it.
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
   const QFontMetrics metrics(font());
   int top = kTipTextInset;
   for (const QString& line : LinesOf(text_)) {

@@ -9,7 +9,7 @@
 
 namespace vantrel::qt {
 
-// The tip's window: its text 2 pixels inside, window text on window background.
+// The tip's window: framed, its text 2 pixels inside, window text on window background.
 class TipWidget : public QWidget {
  public:
   TipWidget();
