@@ -11,6 +11,7 @@
 #include "render/stderr_message_boxes.h"
 #include "sample/sample_schedule.h"
 #include "vantrel/files/file_ops.h"
+#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
 #include "vantrel/platform/raster/png_writer.h"
@@ -27,17 +28,6 @@ void Fail(const std::string& message) { std::fprintf(stderr, "vantrel-render: %s
 
 void LoadSample(Schedule& control) { sample::LoadDaySample(control); }
 void LoadSample(RoomSchedule& control) { sample::LoadRoomSample(control); }
-
-// Opens the file as the controls open one: held back from drawing while the
-// collections and the settings record are refilled, then the settings applied.
-bool LoadScheduleFile(grid::GridEngine& engine, const std::string& path) {
-  engine.SetBusy(true);
-  const bool loaded = FileOps::LoadFile(path, engine.ScheduleItems(), engine.Categories(), engine.Settings(),
-                                        engine.Rooms());
-  engine.SetBusy(false);
-  if (loaded) engine.ResetSeriesProps();
-  return loaded;
-}
 
 bool ScrollTo(platform::ScrollBar& bar, const char* option, const std::optional<int>& position) {
   if (!position) return true;
@@ -62,7 +52,7 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes) {
       Fail("cannot open " + options.file + ": no such file, or it cannot be read");
       return kExitFailure;
     }
-    if (!LoadScheduleFile(engine, options.file)) {
+    if (!grid::OpenScheduleFile(engine, options.file)) {
       Fail(options.file + " is not a schedule file that can be read");
       return kExitFailure;
     }
