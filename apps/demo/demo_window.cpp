@@ -40,7 +40,9 @@ bool HasUnsavedChanges(const qt::GridControlWidget& widget) {
   }
 }
 
-// What is shown now is what its file holds, or a schedule that was never anyone's work.
+// What is shown now is what its file holds, or nothing that anyone made: opening
+// rewrites the settings record, closing touches the emptied collection, and
+// neither is a change worth asking about.
 void MarkClean(const qt::GridControlWidget& widget) {
   try {
     grid::MarkScheduleClean(widget.Engine());
@@ -59,7 +61,6 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts)
   sample::LoadRoomSample(room_->Control());
   documents_[kDayTab].widget = day_;
   documents_[kRoomTab].widget = room_;
-  for (const Document& document : documents_) MarkClean(*document.widget);
   tabs_->addTab(day_, tr("Day schedule"));
   tabs_->addTab(room_, tr("Room schedule"));
   setCentralWidget(tabs_);

@@ -2,7 +2,8 @@
 // The demo's main window: a day schedule and a room schedule on two tabs, both
 // filled with the sample schedule, and a File menu that opens, saves and
 // closes the schedule of the tab in front. Open, Close and Exit (and closing
-// the window) ask before they let go of changes that were not saved.
+// the window) ask before they let go of changes that were not saved; the
+// sample counts as such until it is saved.
 
 #include <QMainWindow>
 #include <QString>

@@ -122,13 +122,27 @@ TEST_F(DemoWindowTest, AFailedOpenLeavesAnUntitledScheduleThatSaveCannotWriteOve
   EXPECT_TRUE(ReadBytes(good.toStdString()) == saved) << "the good file was overwritten";
 }
 
-TEST_F(DemoWindowTest, NothingIsAskedWhileNothingChanged) {
+TEST_F(DemoWindowTest, OnlyChangesSinceTheLastSaveOrOpenAreAskedAbout) {
   ASSERT_TRUE(shown_);
+  const QString path = File("week.sch");
+  prompts_->savePaths.push_back(path);
+  Pick(kSaveAsCommand);
   Pick(kCloseCommand);
   EXPECT_EQ(Day().ScheduleItems()->Count(), 0);
   EXPECT_EQ(Title(), "Vantrel demo - untitled");
-  EXPECT_TRUE(window_->close());
-  EXPECT_TRUE(prompts_->asked.empty());
+
+  prompts_->openPaths.push_back(path);
+  Pick(kOpenCommand);
+  EXPECT_GT(Day().ScheduleItems()->Count(), 0);
+  EXPECT_EQ(Title(), "Vantrel demo - week.sch");
+
+  // An edit after that is a change to ask about.
+  Day().ScheduleItems()->Item(Variant(1))->SetNotes("moved to Thursday");
+  prompts_->unsaved = {UnsavedChoice::Discard};
+  Pick(kCloseCommand);
+  EXPECT_EQ(Day().ScheduleItems()->Count(), 0);
+  EXPECT_EQ(prompts_->asked, (std::vector<std::string>{"save as", "open", "unsaved week.sch"}));
+  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(DemoWindowTest, CloseAsksAboutUnsavedChangesAndDoesWhatTheUserChose) {
@@ -153,7 +167,6 @@ TEST_F(DemoWindowTest, CloseAsksAboutUnsavedChangesAndDoesWhatTheUserChose) {
     window_ = std::make_unique<DemoWindow>(std::move(prompts));
     const int count = Day().ScheduleItems()->Count();
     ASSERT_GT(count, 0);
-    Day().ScheduleItems()->Item(Variant(1))->SetNotes("moved to Thursday");
     prompts_->unsaved.assign(test.answers.begin(), test.answers.end());
     for (const QString& name : test.savePaths) {
       prompts_->savePaths.push_back(name.isEmpty() ? name : File(name.toStdString()));
@@ -170,9 +183,7 @@ TEST_F(DemoWindowTest, CloseAsksAboutUnsavedChangesAndDoesWhatTheUserChose) {
 
 TEST_F(DemoWindowTest, ClosingTheWindowAsksForEachChangedScheduleAndCancelKeepsItOpen) {
   ASSERT_TRUE(shown_);
-  window_->RoomSchedule().Control().Rooms()->Add("Annex");
-  Day().SetAllowMove(false);
-
+  // Both samples are unsaved.
   prompts_->unsaved = {UnsavedChoice::Discard, UnsavedChoice::Cancel};
   EXPECT_FALSE(window_->close());
   EXPECT_TRUE(window_->isVisible());
@@ -185,7 +196,6 @@ TEST_F(DemoWindowTest, ClosingTheWindowAsksForEachChangedScheduleAndCancelKeepsI
 TEST_F(DemoWindowTest, OpenAsksFirstAndCancelKeepsTheScheduleWithoutAskingForAFile) {
   ASSERT_TRUE(shown_);
   const int count = Day().ScheduleItems()->Count();
-  Day().ScheduleItems()->Item(Variant(1))->SetNotes("moved to Thursday");
   prompts_->unsaved = {UnsavedChoice::Cancel};
 
   Pick(kOpenCommand);
