@@ -1,13 +1,14 @@
 #include "demo/demo_window.h"
 
-#include <QFileDialog>
+#include <QAction>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include "demo/schedule_file_commands.h"
 #include "sample/sample_schedule.h"
+#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/qt/qt_text.h"
 #include "vantrel/qt/schedule_widgets.h"
 
@@ -18,13 +19,48 @@ constexpr int kDayTab = 0;
 constexpr int kRoomTab = 1;
 constexpr int kInitialWidth = 1100;
 constexpr int kInitialHeight = 720;
-const char* const kFileFilter = "Schedule files (*.sch);;All files (*)";
+
+const char* FallbackShortcutOf(QKeySequence::StandardKey key) {
+  switch (key) {
+    case QKeySequence::Open: return "Ctrl+O";
+    case QKeySequence::Save: return "Ctrl+S";
+    case QKeySequence::SaveAs: return "Ctrl+Shift+S";
+    case QKeySequence::Close: return "Ctrl+W";
+    case QKeySequence::Quit: return "Ctrl+Q";
+    default: return "";
+  }
+}
+
+bool HasUnsavedChanges(const qt::GridControlWidget& widget) {
+  try {
+    return grid::IsScheduleDirty(widget.Engine());
+  } catch (...) {
+    // A schedule too large to count its items cannot be shown to be saved.
+    return true;
+  }
+}
+
+// What is shown now is what its file holds, or nothing that anyone made: opening
+// rewrites the settings record, closing touches the emptied collection, and
+// neither is a change worth asking about.
+void MarkClean(const qt::GridControlWidget& widget) {
+  try {
+    grid::MarkScheduleClean(widget.Engine());
+  } catch (...) {
+    // It then stays dirty and is asked about, which loses nothing.
+  }
+}
 }  // namespace
 
-DemoWindow::DemoWindow()
-    : tabs_(new QTabWidget(this)), day_(new qt::ScheduleWidget()), room_(new qt::RoomScheduleWidget()) {
+DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts)
+    : prompts_(std::move(prompts)),
+      tabs_(new QTabWidget(this)),
+      day_(new qt::ScheduleWidget()),
+      room_(new qt::RoomScheduleWidget()) {
   sample::LoadDaySample(day_->Control());
   sample::LoadRoomSample(room_->Control());
+  documents_[kDayTab].widget = day_;
+  documents_[kRoomTab].widget = room_;
   tabs_->addTab(day_, tr("Day schedule"));
   tabs_->addTab(room_, tr("Room schedule"));
   setCentralWidget(tabs_);
@@ -34,57 +70,103 @@ DemoWindow::DemoWindow()
   UpdateTitle();
 }
 
+DemoWindow::~DemoWindow() = default;
+
 void DemoWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] { Open(); });
-  file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { Save(); });
-  file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { SaveAs(); });
-  file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { Close(); });
+  const auto add = [&](const char* name, const QString& text, QKeySequence::StandardKey key, auto command) {
+    QAction* action = file->addAction(text, this, command);
+    action->setObjectName(name);
+    // Some desktops bind no key to some standard commands (Save As, often).
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{QKeySequence(QLatin1String(FallbackShortcutOf(key)))} : keys);
+  };
+  add(kOpenCommand, tr("&Open..."), QKeySequence::Open, [this] { Open(); });
+  add(kSaveCommand, tr("&Save"), QKeySequence::Save, [this] { Save(Current()); });
+  add(kSaveAsCommand, tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(Current()); });
+  add(kCloseCommand, tr("&Close"), QKeySequence::Close, [this] { Close(); });
   file->addSeparator();
-  file->addAction(tr("E&xit"), QKeySequence::Quit, this, [this] { close(); });
+  add(kExitCommand, tr("E&xit"), QKeySequence::Quit, [this] { close(); });
 }
 
 void DemoWindow::ShowTab(int index) { tabs_->setCurrentIndex(index == kRoomTab ? kRoomTab : kDayTab); }
 
-qt::GridControlWidget& DemoWindow::Current() const {
-  return tabs_->currentIndex() == kRoomTab ? static_cast<qt::GridControlWidget&>(*room_)
-                                           : static_cast<qt::GridControlWidget&>(*day_);
+DemoWindow::Document& DemoWindow::Current() {
+  return documents_[tabs_->currentIndex() == kRoomTab ? kRoomTab : kDayTab];
 }
 
-QString& DemoWindow::CurrentPath() { return tabs_->currentIndex() == kRoomTab ? roomPath_ : dayPath_; }
-
-void DemoWindow::UpdateTitle() {
-  const QString& path = CurrentPath();
-  const QString document = path.isEmpty() ? tr("sample schedule") : QFileInfo(path).fileName();
-  setWindowTitle(tr("Vantrel demo - %1").arg(document));
+const DemoWindow::Document& DemoWindow::Current() const {
+  return documents_[tabs_->currentIndex() == kRoomTab ? kRoomTab : kDayTab];
 }
+
+const QString& DemoWindow::CurrentPath() const { return Current().path; }
+
+QString DemoWindow::NameOf(const Document& document) const {
+  if (!document.path.isEmpty()) return QFileInfo(document.path).fileName();
+  return document.sample ? tr("sample schedule") : tr("untitled");
+}
+
+void DemoWindow::UpdateTitle() { setWindowTitle(tr("Vantrel demo - %1").arg(NameOf(Current()))); }
 
 void DemoWindow::Open() {
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open schedule"), CurrentPath(), tr(kFileFilter));
+  Document& document = Current();
+  if (!MayDiscard(document)) return;
+  const QString path = prompts_->AskOpenPath(this, document.path);
   if (path.isEmpty()) return;
-  if (OpenSchedule(Current().Engine(), qt::ToStdString(path))) CurrentPath() = path;
+  const bool opened = grid::OpenScheduleFile(document.widget->Engine(), qt::ToStdString(path));
+  // A failed open has emptied the schedule: it is no longer the old file's, and
+  // saving it must not overwrite that file.
+  document.path = opened ? path : QString();
+  document.sample = false;
+  MarkClean(*document.widget);
   UpdateTitle();
 }
 
-void DemoWindow::Save() {
-  if (CurrentPath().isEmpty()) {
-    SaveAs();
-    return;
-  }
-  SaveSchedule(Current().Engine(), qt::ToStdString(CurrentPath()));
+bool DemoWindow::Save(Document& document) {
+  if (document.path.isEmpty()) return SaveAs(document);
+  return grid::SaveScheduleFile(document.widget->Engine(), qt::ToStdString(document.path));
 }
 
-void DemoWindow::SaveAs() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save schedule as"), CurrentPath(), tr(kFileFilter));
-  if (path.isEmpty()) return;
-  if (SaveSchedule(Current().Engine(), qt::ToStdString(path))) CurrentPath() = path;
+bool DemoWindow::SaveAs(Document& document) {
+  const QString path = prompts_->AskSavePath(this, document.path);
+  if (path.isEmpty()) return false;
+  if (!grid::SaveScheduleFile(document.widget->Engine(), qt::ToStdString(path))) return false;
+  document.path = path;
+  document.sample = false;
   UpdateTitle();
+  return true;
 }
 
 void DemoWindow::Close() {
-  CloseSchedule(Current().Engine());
-  CurrentPath().clear();
+  Document& document = Current();
+  if (!MayDiscard(document)) return;
+  grid::CloseScheduleFile(document.widget->Engine());
+  document.path.clear();
+  document.sample = false;
+  MarkClean(*document.widget);
   UpdateTitle();
+}
+
+bool DemoWindow::MayDiscard(Document& document) {
+  if (!HasUnsavedChanges(*document.widget)) return true;
+  // The user is asked about the schedule in front of them.
+  tabs_->setCurrentWidget(document.widget);
+  switch (prompts_->AskUnsavedChanges(this, NameOf(document))) {
+    case UnsavedChoice::Save: return Save(document);
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Cancel: return false;
+  }
+  return false;
+}
+
+void DemoWindow::closeEvent(QCloseEvent* event) {
+  for (Document& document : documents_) {
+    if (!MayDiscard(document)) {
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
 }
 
 }  // namespace vantrel::demo

@@ -1,10 +1,16 @@
 #pragma once
 // The demo's main window: a day schedule and a room schedule on two tabs, both
 // filled with the sample schedule, and a File menu that opens, saves and
-// closes the schedule of the tab in front.
+// closes the schedule of the tab in front. Open, Close and Exit (and closing
+// the window) ask before they let go of changes that were not saved; the
+// sample counts as such until it is saved.
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
+#include <memory>
+
+#include "demo/demo_prompts.h"
 
 class QTabWidget;
 
@@ -16,32 +22,55 @@ class RoomScheduleWidget;
 
 namespace vantrel::demo {
 
+// The object names of the File menu's commands.
+inline constexpr const char* kOpenCommand = "open";
+inline constexpr const char* kSaveCommand = "save";
+inline constexpr const char* kSaveAsCommand = "saveAs";
+inline constexpr const char* kCloseCommand = "close";
+inline constexpr const char* kExitCommand = "exit";
+
 class DemoWindow : public QMainWindow {
  public:
-  DemoWindow();
+  explicit DemoWindow(std::unique_ptr<DemoPrompts> prompts = std::make_unique<QtDemoPrompts>());
+  ~DemoWindow() override;
 
   qt::ScheduleWidget& DaySchedule() const { return *day_; }
   qt::RoomScheduleWidget& RoomSchedule() const { return *room_; }
   // 0: the day schedule, 1: the room schedule.
   void ShowTab(int index);
+  // The file the schedule in front came from or was last saved to; empty when it has none.
+  const QString& CurrentPath() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // One tab's schedule and the file it belongs to.
+  struct Document {
+    qt::GridControlWidget* widget = nullptr;
+    QString path;
+    // Still the built-in sample: never saved, closed or replaced.
+    bool sample = true;
+  };
+
   void BuildMenu();
-  qt::GridControlWidget& Current() const;
-  QString& CurrentPath();
+  Document& Current();
+  const Document& Current() const;
+  QString NameOf(const Document& document) const;
   void UpdateTitle();
 
   void Open();
-  void Save();
-  void SaveAs();
+  bool Save(Document& document);
+  bool SaveAs(Document& document);
   void Close();
+  // True when the document has no unsaved changes, or the user saved them or let them go.
+  bool MayDiscard(Document& document);
 
+  std::unique_ptr<DemoPrompts> prompts_;
   QTabWidget* tabs_;
   qt::ScheduleWidget* day_;
   qt::RoomScheduleWidget* room_;
-  // The file each tab's schedule came from or was saved to; empty for the sample.
-  QString dayPath_;
-  QString roomPath_;
+  std::array<Document, 2> documents_;
 };
 
 }  // namespace vantrel::demo

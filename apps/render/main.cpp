@@ -11,9 +11,9 @@
 #include "render/stderr_message_boxes.h"
 #include "sample/sample_schedule.h"
 #include "vantrel/files/file_ops.h"
+#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
-#include "vantrel/grid/update_batch.h"
 #include "vantrel/platform/headless/headless_services.h"
 #include "vantrel/platform/raster/png_writer.h"
 #include "vantrel/platform/raster/raster_surface.h"
@@ -30,16 +30,6 @@ void Fail(const std::string& message) { std::fprintf(stderr, "vantrel-render: %s
 
 void LoadSample(Schedule& control) { sample::LoadDaySample(control); }
 void LoadSample(RoomSchedule& control) { sample::LoadRoomSample(control); }
-
-// Opens the file as the controls open one: held back from drawing while the
-// collections and the settings record are refilled, then the settings applied.
-bool LoadScheduleFile(grid::GridEngine& engine, const std::string& path) {
-  const grid::UpdateBatch batch(engine, grid::UpdateBatch::AtEnd::LeaveRepaintToCaller);
-  const bool loaded = FileOps::LoadFile(path, engine.ScheduleItems(), engine.Categories(), engine.Settings(),
-                                        engine.Rooms());
-  if (loaded) engine.ResetSeriesProps();
-  return loaded;
-}
 
 bool ScrollTo(platform::ScrollBar& bar, const char* option, const std::optional<int>& position) {
   if (!position) return true;
@@ -64,7 +54,7 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes) {
       Fail("cannot open " + options.file + ": no such file, or it cannot be read");
       return kExitFailure;
     }
-    if (!LoadScheduleFile(engine, options.file)) {
+    if (!grid::OpenScheduleFile(engine, options.file)) {
       Fail(options.file + " is not a schedule file that can be read");
       return kExitFailure;
     }

@@ -138,6 +138,8 @@ class GridEngine : public GridEvents {
 
   // The settings record, created on first use.
   const std::shared_ptr<clsProperties>& Settings();
+  // The settings record as it is: nullptr before its first use.
+  const std::shared_ptr<clsProperties>& SettingsRecord() const { return mSettings; }
   // Copies the properties into the settings record.
   void StoreSeriesProps();
   // Applies the settings record through the property setters, without repainting.

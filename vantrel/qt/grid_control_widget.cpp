@@ -11,6 +11,7 @@
 
 #include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/qt/input_codes.h"
+#include "vantrel/qt/no_modal_loop_scope.h"
 #include "vantrel/qt/picture_box_widget.h"
 #include "vantrel/qt/qt_colors.h"
 
@@ -91,11 +92,13 @@ QScrollBar* GridControlWidget::HorizontalBar() const {
 QSize GridControlWidget::sizeHint() const { return kPreferredSize; }
 
 void GridControlWidget::resizeEvent(QResizeEvent* event) {
+  const NoModalLoopScope resizing;
   QWidget::resizeEvent(event);
   if (engine_) engine_->Resize(width(), height());
 }
 
 void GridControlWidget::showEvent(QShowEvent* event) {
+  const NoModalLoopScope showing;
   QWidget::showEvent(event);
   // Shown in its container by the application, not a window coming back from being minimised.
   if (engine_ && !event->spontaneous()) engine_->Show();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "vantrel/qt/no_modal_loop_scope.h"
 #include "vantrel/qt/windowed_raster_surface.h"
 
 namespace vantrel::qt {
@@ -50,6 +51,7 @@ void PictureBoxWidget::PresentPending() {
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
+  const NoModalLoopScope painting;
   QPainter painter(this);
   if (!surface_) {
     painter.fillRect(rect(), backColor_);

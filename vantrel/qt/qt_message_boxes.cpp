@@ -5,9 +5,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
+#include "vantrel/qt/no_modal_loop_scope.h"
 #include "vantrel/qt/qt_colors.h"
 #include "vantrel/qt/qt_text.h"
 
@@ -58,9 +60,8 @@ QWidget* ActiveWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return QApplication::activeWindow();
 }
-}  // namespace
 
-MsgResult QtMessageBoxes::Show(const platform::MessageBoxRequest& request) {
+MsgResult ShowModal(const platform::MessageBoxRequest& request) {
   QMessageBox box(IconOf(request.icon), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
                   ActiveWindow());
   const std::vector<ButtonChoice> choices = ButtonsOf(request.buttons);
@@ -78,6 +79,47 @@ MsgResult QtMessageBoxes::Show(const platform::MessageBoxRequest& request) {
   }
   // Closed without a button (only boxes that have an escape route can be).
   return platform::DefaultAnswer(request);
+}
+}  // namespace
+
+MsgResult QtMessageBoxes::Show(const platform::MessageBoxRequest& request) {
+  if (NoModalLoopScope::Active()) {
+    waiting_.push_back(request);
+    if (!showWaitingPosted_ && !showingWaiting_) PostShowWaiting();
+    return platform::DefaultAnswer(request);
+  }
+  // Boxes that waited were asked for first.
+  ShowWaiting();
+  return ShowModal(request);
+}
+
+void QtMessageBoxes::PostShowWaiting() {
+  showWaitingPosted_ = true;
+  QTimer::singleShot(0, &postTarget_, [this] {
+    showWaitingPosted_ = false;
+    // Events processed from inside such an event (a nested processEvents) are still inside it.
+    if (NoModalLoopScope::Active()) {
+      PostShowWaiting();
+    } else {
+      ShowWaiting();
+    }
+  });
+}
+
+void QtMessageBoxes::ShowWaiting() {
+  // Already at work further up the stack: what was added meanwhile is shown there, in turn.
+  if (showingWaiting_) return;
+  showingWaiting_ = true;
+  struct EndOfShowing {
+    bool& flag;
+    ~EndOfShowing() { flag = false; }
+  } endOfShowing{showingWaiting_};
+  // A box's own loop may add more (a resize while it is open).
+  while (!waiting_.empty()) {
+    const platform::MessageBoxRequest request = std::move(waiting_.front());
+    waiting_.pop_front();
+    ShowModal(request);
+  }
 }
 
 std::optional<std::string> QtInputBoxes::Show(const platform::InputBoxRequest& request) {

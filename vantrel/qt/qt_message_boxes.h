@@ -2,6 +2,15 @@
 // The modal boxes of the library as Qt's own: QMessageBox for questions and
 // warnings, QInputDialog for the input box, QColorDialog for the colour
 // chooser. Each opens over the application's active window.
+//
+// A message box asked for inside a paint, resize or show event of the grid
+// widgets (NoModalLoopScope) is not shown there: it waits until control is
+// back in the event loop and is shown then, after any that waited before it.
+// Its caller gets the default button's answer at once; the library raises
+// only reporting boxes (OK alone) from those events.
+
+#include <QObject>
+#include <deque>
 
 #include "vantrel/platform/color_chooser.h"
 #include "vantrel/platform/input_box.h"
@@ -12,6 +21,16 @@ namespace vantrel::qt {
 class QtMessageBoxes : public platform::MessageBoxService {
  public:
   platform::MsgResult Show(const platform::MessageBoxRequest& request) override;
+
+ private:
+  void PostShowWaiting();
+  void ShowWaiting();
+
+  std::deque<platform::MessageBoxRequest> waiting_;
+  bool showWaitingPosted_ = false;
+  bool showingWaiting_ = false;
+  // The receiver of the posted call: it goes with the service, and so does the call.
+  QObject postTarget_;
 };
 
 class QtInputBoxes : public platform::InputBoxService {

@@ -1,0 +1,208 @@
+// The demo window used as a user would, with the file dialogs and the
+// unsaved-changes question answered by the test: a failed open leaves an
+// untitled schedule that saving cannot write over the old file, and Open,
+// Close and closing the window ask before changes are lost.
+
+#include "demo/demo_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/temp_folder.h"
+#include "message_box_answerer.h"
+#include "qt_test_application.h"
+#include "vantrel/grid/schedule.h"
+#include "vantrel/qt/qt_services.h"
+#include "vantrel/qt/schedule_widgets.h"
+
+namespace vantrel::demo {
+namespace {
+
+using files::testing::ReadBytes;
+using files::testing::TempFolder;
+using files::testing::WriteBytes;
+
+// Answers in the order the test scripted them; an unscripted question is a test failure.
+class ScriptedPrompts : public DemoPrompts {
+ public:
+  QString AskOpenPath(QWidget*, const QString&) override { return Next(openPaths, "open"); }
+  QString AskSavePath(QWidget*, const QString&) override { return Next(savePaths, "save as"); }
+  UnsavedChoice AskUnsavedChanges(QWidget*, const QString& document) override {
+    asked.push_back("unsaved " + document.toStdString());
+    if (unsaved.empty()) {
+      ADD_FAILURE() << "unexpected question about unsaved changes";
+      return UnsavedChoice::Cancel;
+    }
+    const UnsavedChoice choice = unsaved.front();
+    unsaved.pop_front();
+    return choice;
+  }
+
+  std::deque<QString> openPaths;
+  std::deque<QString> savePaths;
+  std::deque<UnsavedChoice> unsaved;
+  std::vector<std::string> asked;
+
+ private:
+  QString Next(std::deque<QString>& answers, const std::string& question) {
+    asked.push_back(question);
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << question;
+      return {};
+    }
+    const QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+class DemoWindowTest : public ::testing::Test {
+ protected:
+  DemoWindowTest() : previous_(platform::Current()) {
+    qt::InstallQtServices();
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    prompts_ = prompts.get();
+    window_ = std::make_unique<DemoWindow>(std::move(prompts));
+    shown_ = testing::ShowAndWait(*window_);
+  }
+  ~DemoWindowTest() override {
+    window_.reset();
+    platform::Install(previous_);
+  }
+
+  // The File menu's command, as the user picks it.
+  void Pick(const char* command) {
+    QAction* action = window_->findChild<QAction*>(command);
+    ASSERT_NE(action, nullptr) << command;
+    action->trigger();
+    testing::ProcessEvents();
+  }
+
+  Schedule& Day() const { return window_->DaySchedule().Control(); }
+  std::string Title() const { return window_->windowTitle().toStdString(); }
+  QString File(const std::string& name) const { return QString::fromStdString(folder_.File(name)); }
+
+  platform::Services previous_;
+  TempFolder folder_;
+  testing::MessageBoxAnswerer boxes_;
+  ScriptedPrompts* prompts_ = nullptr;
+  std::unique_ptr<DemoWindow> window_;
+  bool shown_ = false;
+};
+
+TEST_F(DemoWindowTest, AFailedOpenLeavesAnUntitledScheduleThatSaveCannotWriteOverTheGoodFile) {
+  ASSERT_TRUE(shown_);
+  const QString good = File("good.sch");
+  prompts_->savePaths.push_back(good);
+  Pick(kSaveAsCommand);
+  ASSERT_EQ(Title(), "Vantrel demo - good.sch");
+  const std::string saved = ReadBytes(good.toStdString());
+  ASSERT_FALSE(saved.empty());
+  const QString truncated = File("truncated.sch");
+  WriteBytes(truncated.toStdString(), saved.substr(0, saved.size() / 2));
+
+  prompts_->openPaths.push_back(truncated);
+  Pick(kOpenCommand);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u) << "the reader reports the bad file";
+  EXPECT_EQ(boxes_.Boxes()[0].caption, "Error!");
+  EXPECT_EQ(Title(), "Vantrel demo - untitled");
+  EXPECT_TRUE(window_->CurrentPath().isEmpty());
+
+  // Saving the emptied schedule asks where to; the user cancels.
+  prompts_->savePaths.push_back(QString());
+  Pick(kSaveCommand);
+  EXPECT_EQ(prompts_->asked, (std::vector<std::string>{"save as", "open", "save as"}));
+  EXPECT_TRUE(ReadBytes(good.toStdString()) == saved) << "the good file was overwritten";
+}
+
+TEST_F(DemoWindowTest, OnlyChangesSinceTheLastSaveOrOpenAreAskedAbout) {
+  ASSERT_TRUE(shown_);
+  const QString path = File("week.sch");
+  prompts_->savePaths.push_back(path);
+  Pick(kSaveAsCommand);
+  Pick(kCloseCommand);
+  EXPECT_EQ(Day().ScheduleItems()->Count(), 0);
+  EXPECT_EQ(Title(), "Vantrel demo - untitled");
+
+  prompts_->openPaths.push_back(path);
+  Pick(kOpenCommand);
+  EXPECT_GT(Day().ScheduleItems()->Count(), 0);
+  EXPECT_EQ(Title(), "Vantrel demo - week.sch");
+
+  // An edit after that is a change to ask about.
+  Day().ScheduleItems()->Item(Variant(1))->SetNotes("moved to Thursday");
+  prompts_->unsaved = {UnsavedChoice::Discard};
+  Pick(kCloseCommand);
+  EXPECT_EQ(Day().ScheduleItems()->Count(), 0);
+  EXPECT_EQ(prompts_->asked, (std::vector<std::string>{"save as", "open", "unsaved week.sch"}));
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(DemoWindowTest, CloseAsksAboutUnsavedChangesAndDoesWhatTheUserChose) {
+  ASSERT_TRUE(shown_);
+  struct Case {
+    const char* name;
+    std::vector<UnsavedChoice> answers;
+    std::vector<QString> savePaths;
+    bool closed;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"cancel", {UnsavedChoice::Cancel}, {}, false, false},
+      {"discard", {UnsavedChoice::Discard}, {}, true, false},
+      {"save", {UnsavedChoice::Save}, {"kept.sch"}, true, true},
+      {"save, then cancel the file dialog", {UnsavedChoice::Save}, {""}, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    prompts_ = prompts.get();
+    window_ = std::make_unique<DemoWindow>(std::move(prompts));
+    const int count = Day().ScheduleItems()->Count();
+    ASSERT_GT(count, 0);
+    prompts_->unsaved.assign(test.answers.begin(), test.answers.end());
+    for (const QString& name : test.savePaths) {
+      prompts_->savePaths.push_back(name.isEmpty() ? name : File(name.toStdString()));
+    }
+
+    Pick(kCloseCommand);
+
+    EXPECT_EQ(prompts_->asked.front(), "unsaved sample schedule");
+    EXPECT_EQ(Day().ScheduleItems()->Count(), test.closed ? 0 : count);
+    EXPECT_EQ(std::filesystem::exists(folder_.File("kept.sch")), test.written);
+    std::filesystem::remove(folder_.File("kept.sch"));
+  }
+}
+
+TEST_F(DemoWindowTest, ClosingTheWindowAsksForEachChangedScheduleAndCancelKeepsItOpen) {
+  ASSERT_TRUE(shown_);
+  // Both samples are unsaved.
+  prompts_->unsaved = {UnsavedChoice::Discard, UnsavedChoice::Cancel};
+  EXPECT_FALSE(window_->close());
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(prompts_->asked, (std::vector<std::string>{"unsaved sample schedule", "unsaved sample schedule"}));
+
+  prompts_->unsaved = {UnsavedChoice::Discard, UnsavedChoice::Discard};
+  EXPECT_TRUE(window_->close());
+}
+
+TEST_F(DemoWindowTest, OpenAsksFirstAndCancelKeepsTheScheduleWithoutAskingForAFile) {
+  ASSERT_TRUE(shown_);
+  const int count = Day().ScheduleItems()->Count();
+  prompts_->unsaved = {UnsavedChoice::Cancel};
+
+  Pick(kOpenCommand);
+
+  EXPECT_EQ(prompts_->asked, std::vector<std::string>{"unsaved sample schedule"});
+  EXPECT_EQ(Day().ScheduleItems()->Count(), count);
+}
+
+}  // namespace
+}  // namespace vantrel::demo
