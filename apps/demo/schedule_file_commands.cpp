@@ -4,6 +4,7 @@
 
 #include "vantrel/files/file_ops.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::demo {
 
@@ -32,7 +33,7 @@ bool OpenSchedule(grid::GridEngine& engine, const std::string& path) {
     items.SetDirty(false);
     items.SetNoRefresh(false);
   } catch (...) {
-    ReportCaught("OpenFile");
+    ReportCaught(*platform::Current().messageBoxes, "OpenFile");
   }
   engine.SetBusy(false);
   engine.Refresh();

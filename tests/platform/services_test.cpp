@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "support/german_locale.h"
 #include "support/headless_fixture.h"
+#include "vantrel/core/number_format.h"
+#include "vantrel/core/number_text.h"
 #include "vantrel/platform/headless/manual_clock.h"
+#include "vantrel/platform/locale/convention_locale.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/platform/system/system_clock.h"
 
@@ -18,6 +22,19 @@ TEST(ServicesTest, InstallFillsEveryMissingServiceAndKeepsTheGivenOnes) {
   EXPECT_TRUE(current.messageBoxes && current.widgets && current.screen && current.inputBoxes &&
               current.colorChooser && current.dialogs && current.launcher);
   Install(saved);
+}
+
+// The installed locale's number rules are the ones the whole library reads
+// numbers by, and installing again replaces them.
+TEST(ServicesTest, InstallPutsTheLocaleNumberRulesInForce) {
+  testing::ScopedHeadlessPlatform platform;
+  const NumberFormat* installed = Current().locale.get();
+  EXPECT_EQ(&CurrentNumberFormat(), installed);
+  Services services = Current();
+  services.locale = std::make_shared<ConventionLocale>(testing::GermanConventions());
+  Install(services);
+  EXPECT_EQ(&CurrentNumberFormat(), static_cast<const NumberFormat*>(services.locale.get()));
+  EXPECT_EQ(ParseNumber("2,5"), 2.5);
 }
 
 TEST(ServicesTest, HeadlessFixtureGivesTypedAccessToTheInstalledServices) {

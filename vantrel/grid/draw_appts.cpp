@@ -6,6 +6,7 @@
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/item_facts.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::grid {
 
@@ -75,7 +76,7 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
       mHilitedIndex = highlight ? i : 0;
     }
   } catch (...) {
-    ReportCaught(std::string(OwnerName()) + ".DrawAppts");
+    ReportCaught(*platform::Current().messageBoxes, std::string(OwnerName()) + ".DrawAppts");
   }
 }
 

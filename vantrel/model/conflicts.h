@@ -18,6 +18,7 @@
 
 namespace vantrel {
 
+class MessageBoxService;
 class clsRoomCol;
 class clsScheduleCol;
 class clsScheduleEl;
@@ -119,6 +120,9 @@ class clsConflictCol {
     const RoomHashWeights& Weights() const { return owner_.mWeights; }
     void SetWeights(const RoomHashWeights& value) { owner_.mWeights = value; }
     int32_t RoomHash(const std::string& roomName) const { return vantrel::RoomHash(roomName, owner_.mWeights); }
+    // The service the collection shows its error box through; with none it shows nothing.
+    const std::shared_ptr<MessageBoxService>& MessageBoxes() const { return owner_.mMessageBoxes; }
+    void SetMessageBoxes(std::shared_ptr<MessageBoxService> value) { owner_.mMessageBoxes = std::move(value); }
 
    private:
     friend class clsConflictCol;
@@ -147,6 +151,7 @@ class clsConflictCol {
   int32_t mIgnoreIndex = 0;
   int32_t mMode = 0;
   RoomHashWeights mWeights{};
+  std::shared_ptr<MessageBoxService> mMessageBoxes;
   bool mBuilding = false;
   // Which positions (offset by one, for the probe's -1) have an element, so
   // that Exists, asked once per item while drawing, stays constant time.

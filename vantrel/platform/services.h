@@ -5,9 +5,12 @@
 
 #include <memory>
 
+namespace vantrel {
+class MessageBoxService;
+}  // namespace vantrel
+
 namespace vantrel::platform {
 
-class MessageBoxService;
 class Locale;
 class SurfaceFactory;
 class WidgetFactory;
@@ -33,7 +36,9 @@ struct Services {
 
 // The services in force.
 Services& Current();
-// Replaces the services in force; empty members are filled from the headless backend.
+// Replaces the services in force; empty members are filled from the headless
+// backend. The installed locale's number rules become the core's number format
+// in force.
 void Install(Services services);
 
 }  // namespace vantrel::platform

@@ -1,6 +1,11 @@
-#include "vantrel/platform/services.h"
+// The process-wide binding of platform::Current and platform::Install. It lives
+// with the headless backend because that backend serves whatever a front end
+// leaves out, and everything before an install.
 
+#include "vantrel/core/number_format.h"
 #include "vantrel/platform/headless/headless_services.h"
+#include "vantrel/platform/locale.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::platform {
 
@@ -33,6 +38,8 @@ void Install(Services services) {
   FillMissing(services);
   gServices = std::move(services);
   gInstalled = true;
+  // The model reads numbers by the host's rules from now on.
+  SetNumberFormat(gServices.locale);
 }
 
 }  // namespace vantrel::platform
