@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "vantrel/core/number_rules.h"
 #include "vantrel/core/number_text.h"
 #include "vantrel/core/variant.h"
 
@@ -16,18 +15,9 @@ namespace vantrel {
 namespace {
 
 // Decimal comma, thousands dot.
-class CommaDecimals final : public NumberFormat {
- public:
-  std::optional<double> ParseNumber(std::string_view text) const override {
-    return ParseNumberText(text, kSeparators);
-  }
-  std::string FormatNumber(double value, std::string_view pattern) const override {
-    return FormatNumberText(value, pattern, kSeparators);
-  }
-
- private:
-  static constexpr NumberSeparators kSeparators{",", "."};
-};
+std::shared_ptr<const NumberFormat> CommaDecimals() {
+  return std::make_shared<SeparatorNumberFormat>(NumberSeparators{",", "."});
+}
 
 // Puts a format in force for one test and restores the default afterwards.
 class NumberFormatTest : public ::testing::Test {
@@ -43,7 +33,7 @@ TEST_F(NumberFormatTest, TheUnitedStatesRulesAreTheDefault) {
 }
 
 TEST_F(NumberFormatTest, TheFormatInForceDecidesWhatReadsAsANumber) {
-  SetNumberFormat(std::make_shared<CommaDecimals>());
+  SetNumberFormat(CommaDecimals());
   EXPECT_EQ(ParseNumber("1.234,5"), 1234.5);
   EXPECT_FALSE(ReadsAsNumber("1,234.5"));
   EXPECT_EQ(Variant("2,5").AsNumber(), 2.5);
@@ -52,7 +42,7 @@ TEST_F(NumberFormatTest, TheFormatInForceDecidesWhatReadsAsANumber) {
 }
 
 TEST_F(NumberFormatTest, ClearingTheFormatRestoresTheUnitedStatesRules) {
-  SetNumberFormat(std::make_shared<CommaDecimals>());
+  SetNumberFormat(CommaDecimals());
   SetNumberFormat(nullptr);
   EXPECT_EQ(&CurrentNumberFormat(), &UnitedStatesNumberFormat());
   EXPECT_EQ(Variant("2.5").AsNumber(), 2.5);

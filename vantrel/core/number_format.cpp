@@ -2,32 +2,23 @@
 
 #include <utility>
 
-#include "vantrel/core/number_rules.h"
-
 namespace vantrel {
 
 namespace {
-class UnitedStatesNumbers final : public NumberFormat {
- public:
-  constexpr UnitedStatesNumbers() = default;
-
-  std::optional<double> ParseNumber(std::string_view text) const override {
-    return ParseNumberText(text, kSeparators);
-  }
-  std::string FormatNumber(double value, std::string_view pattern) const override {
-    return FormatNumberText(value, pattern, kSeparators);
-  }
-
- private:
-  static constexpr NumberSeparators kSeparators{".", ","};
-};
-
 // Constant-initialised, so that the default is in force before any other
 // static object of the program could read a number.
-constinit const UnitedStatesNumbers gUnitedStates;
+constinit const SeparatorNumberFormat gUnitedStates(NumberSeparators{".", ","});
 constinit const NumberFormat* gInForce = &gUnitedStates;
 constinit std::shared_ptr<const NumberFormat> gInstalled;
 }  // namespace
+
+std::optional<double> SeparatorNumberFormat::ParseNumber(std::string_view text) const {
+  return ParseNumberText(text, separators_);
+}
+
+std::string SeparatorNumberFormat::FormatNumber(double value, std::string_view pattern) const {
+  return FormatNumberText(value, pattern, separators_);
+}
 
 const NumberFormat& UnitedStatesNumberFormat() { return gUnitedStates; }
 

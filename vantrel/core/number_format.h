@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "vantrel/core/number_rules.h"
+
 namespace vantrel {
 
 class NumberFormat {
@@ -20,6 +22,19 @@ class NumberFormat {
   // A number through a number pattern such as "00" or "#,##0.00"; the empty
   // pattern writes the number in its shortest form.
   virtual std::string FormatNumber(double value, std::string_view pattern) const = 0;
+};
+
+// The rules of number_rules.h with fixed separators, which must outlive the
+// format (literals, or texts of the object that owns it).
+class SeparatorNumberFormat : public NumberFormat {
+ public:
+  constexpr explicit SeparatorNumberFormat(NumberSeparators separators) : separators_(separators) {}
+
+  std::optional<double> ParseNumber(std::string_view text) const override;
+  std::string FormatNumber(double value, std::string_view pattern) const override;
+
+ private:
+  NumberSeparators separators_;
 };
 
 // United States English: "." before the fraction and "," between thousands.
