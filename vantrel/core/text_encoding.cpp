@@ -42,6 +42,13 @@ constexpr uint8_t kFourByteTag = 0xF0;
 
 constexpr Utf8Character kMalformed = {kReplacementCharacter, 1, false};
 
+// The number of ASCII bytes from text[at] on.
+size_t AsciiRun(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && static_cast<uint8_t>(text[end]) < kFirstNonAscii) ++end;
+  return end - at;
+}
+
 char ContinuationByte(char32_t codePoint, int shift) {
   return static_cast<char>(kContinuationTag | ((codePoint >> shift) & kContinuationPayload));
 }
@@ -139,12 +146,14 @@ size_t Utf8CharacterOffset(std::string_view text, size_t position) {
 
 void AppendWindows1252AsUtf8(std::string_view bytes, std::string& utf8) {
   utf8.reserve(utf8.size() + bytes.size());
-  for (const char byte : bytes) {
-    const auto code = static_cast<uint8_t>(byte);
-    if (code < kFirstNonAscii)
-      utf8.push_back(byte);  // most text is ASCII: no table, no encoder
-    else
-      AppendUtf8(CharacterOfCode(code), utf8);
+  for (size_t at = 0; at < bytes.size();) {
+    // Most text is ASCII, the same in both: copied a run at a time.
+    const size_t run = AsciiRun(bytes, at);
+    utf8.append(bytes.substr(at, run));
+    at += run;
+    if (at == bytes.size()) break;
+    AppendUtf8(CharacterOfCode(static_cast<uint8_t>(bytes[at])), utf8);
+    ++at;
   }
 }
 
@@ -157,10 +166,10 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 void AppendUtf8AsWindows1252(std::string_view utf8, std::string& bytes) {
   bytes.reserve(bytes.size() + utf8.size());
   for (size_t at = 0; at < utf8.size();) {
-    if (static_cast<uint8_t>(utf8[at]) < kFirstNonAscii) {
-      bytes.push_back(utf8[at++]);
-      continue;
-    }
+    const size_t run = AsciiRun(utf8, at);
+    bytes.append(utf8.substr(at, run));
+    at += run;
+    if (at == utf8.size()) break;
     const Utf8Character character = DecodeUtf8At(utf8, at);
     bytes.push_back(character.valid ? CodeOfCharacter(character.codePoint) : kUnmappableCode);
     at += character.length;
