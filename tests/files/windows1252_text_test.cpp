@@ -1,4 +1,4 @@
-#include "vantrel/core/windows1252_text.h"
+#include "vantrel/core/text_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -211,6 +211,16 @@ TEST_F(GridLifecycleTest, ConflictsAreSearchedInTheCollectionsThatReplacedTheOld
   EXPECT_FALSE(roomConflicts->Internal().IsCurrent());
 }
 
+// A conflict collection the control makes or is given shows its error box
+// through the control's message boxes.
+TEST_F(GridLifecycleTest, ConflictCollectionsReportThroughTheControlsMessageBoxes) {
+  auto schedule = MakeSchedule();
+  EXPECT_EQ(schedule->Conflicts()->Internal().MessageBoxes(), platform::Current().messageBoxes);
+  auto given = std::make_shared<clsConflictCol>();
+  schedule->SetConflicts(given);
+  EXPECT_EQ(given->Internal().MessageBoxes(), platform::Current().messageBoxes);
+}
+
 TEST_F(GridLifecycleTest, TerminateLetsGoOfTheCollections) {
   auto schedule = MakeSchedule();
   auto items = schedule->ScheduleItems();

@@ -9,10 +9,11 @@
 
 #include "support/conflict_lists.h"
 #include "support/headless_fixture.h"
-#include "vantrel/model/conflict_builders.h"
 #include "vantrel/core/error.h"
+#include "vantrel/model/conflict_builders.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel {
 namespace {
@@ -228,6 +229,7 @@ TEST_F(ConflictsTest, RoomNamesTooLongForTheHashFailInRoomModeOnly) {
 TEST_F(ConflictsTest, AProbeInAnUnknownModeShowsTheErrorBoxOnce) {
   Add(kMonday, {9, 0, 60});
   auto conflicts = BuildDayConflicts(kMonday, TimeSerial(9, 0, 0), 60, items, 0);
+  conflicts->Internal().SetMessageBoxes(platform::Current().messageBoxes);
   conflicts->Internal().SetMode(0);
   EXPECT_EQ(conflicts->Count(), 0);
   const platform::MessageBoxRequest expected{"There was an error in the conflict resolution.", "Error!",
@@ -238,6 +240,16 @@ TEST_F(ConflictsTest, AProbeInAnUnknownModeShowsTheErrorBoxOnce) {
   EXPECT_EQ(conflicts->Count(), 0);
   EXPECT_FALSE(conflicts->Exists(1));
   EXPECT_EQ(platform.MessageBoxes().Shown().size(), 1u);
+}
+
+// The collection reports only through the box service it is handed.
+TEST_F(ConflictsTest, WithoutABoxServiceAProbeInAnUnknownModeShowsNothing) {
+  Add(kMonday, {9, 0, 60});
+  auto conflicts = BuildDayConflicts(kMonday, TimeSerial(9, 0, 0), 60, items, 0);
+  EXPECT_EQ(conflicts->Internal().MessageBoxes(), nullptr);
+  conflicts->Internal().SetMode(0);
+  EXPECT_EQ(conflicts->Count(), 0);
+  EXPECT_TRUE(platform.MessageBoxes().Shown().empty());
 }
 
 TEST_F(ConflictsTest, WithoutItemsItStaysEmptyForGood) {

@@ -13,10 +13,9 @@
 #include "support/headless_fixture.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/conflicts.h"
+#include "vantrel/core/text_selection.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/platform/message_box.h"
-#include "vantrel/platform/services.h"
-#include "vantrel/platform/text_selection.h"
 
 namespace vantrel {
 namespace {
@@ -26,9 +25,9 @@ using platform::MsgIcon;
 
 TEST(ReportError, ShowsTheThreeLinesInAWarningBox) {
   vantrel::testing::ScopedHeadlessPlatform headless;
-  ReportError(13, "Type mismatch", "FileOps.LoadFile");
-  ReportError(5, "", "OpenFile");
-  ReportError(-1, "x", "Schedule.Refresh");
+  ReportError(headless.MessageBoxes(), 13, "Type mismatch", "FileOps.LoadFile");
+  ReportError(headless.MessageBoxes(), 5, "", "OpenFile");
+  ReportError(headless.MessageBoxes(), -1, "x", "Schedule.Refresh");
   const auto& shown = headless.MessageBoxes().Shown();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0].text, "Error: 13\r\nType mismatch\r\nProc: FileOps.LoadFile");
@@ -45,11 +44,8 @@ TEST(ReportError, NeverRaisesEvenWhenTheBoxFails) {
    public:
     platform::MsgResult Show(const platform::MessageBoxRequest&) override { throw std::runtime_error("no screen"); }
   };
-  vantrel::testing::ScopedHeadlessPlatform headless;  // restores the services afterwards
-  platform::Services services = platform::Current();
-  services.messageBoxes = std::make_shared<FailingBoxes>();
-  platform::Install(services);
-  EXPECT_NO_THROW(ReportError(6, "Overflow", "DrawGridLines"));
+  FailingBoxes boxes;
+  EXPECT_NO_THROW(ReportError(boxes, 6, "Overflow", "DrawGridLines"));
 }
 
 TEST(MakeRandomKey, TwentyCapitalsWithHalfAsManyAsAndZs) {
@@ -159,7 +155,7 @@ TEST(IsLongNumber, WholeNumbersWithinThirtyTwoBits) {
 }
 
 TEST(SelectAllText, SelectsEveryCharacter) {
-  class FakeTextBox : public platform::TextSelection {
+  class FakeTextBox : public TextSelection {
    public:
     std::string text;
     int start = 3, length = 1;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "vantrel/core/error.h"
+#include "vantrel/core/text_encoding.h"
 #include "vantrel/model/random_source.h"
-#include "vantrel/core/single_byte_text.h"
 
 namespace vantrel {
 namespace {
@@ -27,10 +27,10 @@ TEST(RoomHash, CountsCharactersInTheSingleByteCodePage) {
   EXPECT_EQ(RoomHash("é", kWeights), 233 * 2);
   EXPECT_EQ(RoomHash("€", kWeights), 128 * 2);
   EXPECT_EQ(RoomHash("☃", kWeights), '?' * 2);
-  EXPECT_EQ(ToSingleByteCodePage("Zü€—☃"), std::string("Z\xFC\x80\x97?"));
+  EXPECT_EQ(Utf8ToWindows1252("Zü€—☃"), std::string("Z\xFC\x80\x97?"));
   // Bytes that are not UTF-8 count as "?" each.
-  EXPECT_EQ(ToSingleByteCodePage(std::string("a\xC3") + "b\xFF"), "a?b?");
-  EXPECT_EQ(ToSingleByteCodePage("\xE0\x80\x80"), "???");  // overlong form
+  EXPECT_EQ(Utf8ToWindows1252(std::string("a\xC3") + "b\xFF"), "a?b?");
+  EXPECT_EQ(Utf8ToWindows1252("\xE0\x80\x80"), "???");  // overlong form
 }
 
 TEST(RoomHash, ANameTooLongForThirtyTwoBitsOverflows) {

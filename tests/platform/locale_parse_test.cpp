@@ -185,7 +185,9 @@ TEST(SecondLocale, ReadsWithItsOwnOrderSeparatorsAndNames) {
 TEST(LocaleService, ModelNumberTextFollowsTheInstalledLocale) {
   {
     testing::ScopedHeadlessPlatform platform;
-    platform::Current().locale = std::make_shared<ConventionLocale>(testing::GermanConventions());
+    platform::Services services = platform::Current();
+    services.locale = std::make_shared<ConventionLocale>(testing::GermanConventions());
+    platform::Install(services);
     EXPECT_EQ(ParseNumber("1.234,5"), 1234.5);
     EXPECT_EQ(Variant("2,5").AsNumber(), 2.5);
     EXPECT_EQ(Variant(Variant(2.5).AsText()).AsNumber(), 2.5);  // a number's text reads back as that number

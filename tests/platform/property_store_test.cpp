@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "vantrel/platform/memory_property_store.h"
-#include "vantrel/platform/platform_errors.h"
-#include "vantrel/platform/property_store_text.h"
 #include "support/error_expectations.h"
+#include "vantrel/core/error.h"
+#include "vantrel/platform/memory_property_store.h"
+#include "vantrel/platform/property_store_text.h"
 
 namespace vantrel::platform {
 namespace {

@@ -2,8 +2,12 @@
 
 #include <stdexcept>
 
+#include "support/german_locale.h"
 #include "support/headless_fixture.h"
+#include "vantrel/core/number_format.h"
+#include "vantrel/core/number_text.h"
 #include "vantrel/platform/headless/manual_clock.h"
+#include "vantrel/platform/locale/convention_locale.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/platform/system/system_clock.h"
 
@@ -24,6 +28,19 @@ TEST(ServicesTest, InstallTakesOnlyACompleteSet) {
   EXPECT_EQ(Current().clock, given.clock);
   EXPECT_EQ(Current().widgets, saved.widgets);
   Install(saved);
+}
+
+// The installed locale's number rules are the ones the whole library reads
+// numbers by, and installing again replaces them.
+TEST(ServicesTest, InstallPutsTheLocaleNumberRulesInForce) {
+  testing::ScopedHeadlessPlatform platform;
+  const NumberFormat* installed = Current().locale.get();
+  EXPECT_EQ(&CurrentNumberFormat(), installed);
+  Services services = Current();
+  services.locale = std::make_shared<ConventionLocale>(testing::GermanConventions());
+  Install(services);
+  EXPECT_EQ(&CurrentNumberFormat(), static_cast<const NumberFormat*>(services.locale.get()));
+  EXPECT_EQ(ParseNumber("2,5"), 2.5);
 }
 
 TEST(ServicesTest, HeadlessFixtureGivesTypedAccessToTheInstalledServices) {

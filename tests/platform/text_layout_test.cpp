@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vantrel/core/text_encoding.h"
 #include "vantrel/platform/raster/text_layout.h"
-#include "vantrel/core/utf8.h"
 
 namespace vantrel::platform::raster {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "vantrel/core/error.h"
 #include "vantrel/platform/clock.h"
-#include "vantrel/platform/platform_errors.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/platform/system/system_clock.h"
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "support/error_expectations.h"
 #include "support/headless_fixture.h"
+#include "vantrel/model/globals.h"
 #include "vantrel/platform/headless/headless_dialog_window.h"
 #include "vantrel/platform/headless/headless_host_container.h"
 #include "vantrel/platform/headless/headless_list_controls.h"
@@ -12,7 +14,6 @@
 #include "vantrel/platform/headless/headless_tab_strip.h"
 #include "vantrel/platform/headless/headless_text_box.h"
 #include "vantrel/platform/headless/headless_tree_view.h"
-#include "support/error_expectations.h"
 
 namespace vantrel::platform {
 namespace {
@@ -78,6 +79,17 @@ TEST_F(WidgetsTest, SelectionIsClampedToTheTextAndNegativeValuesRefused) {
   EXPECT_EQ(box->SelLength(), 2);
   EXPECT_EQ(ErrorNumberOf([&] { box->SetSelStart(-1); }), errnum::kInvalidPropertyValue);
   EXPECT_EQ(ErrorNumberOf([&] { box->SetSelLength(-1); }), errnum::kInvalidPropertyValue);
+}
+
+// A stray byte in a text is one character to the box and to the model's
+// select-all alike, so selecting everything and typing replaces all of it.
+TEST_F(WidgetsTest, MalformedTextCountsTheSameCharactersInTheBoxAndInSelectAll) {
+  auto box = AsHeadless<HeadlessTextBox>(Factory().CreateTextBox(nullptr, "txtNotes"));
+  box->SetText("a\x80" "b\xC3\xA9");
+  SelectAllText(*box);
+  EXPECT_EQ(box->SelLength(), 4);
+  box->UserType("z");
+  EXPECT_EQ(box->Text(), "z");
 }
 
 TEST_F(WidgetsTest, LockedAndSingleLineBoxesLimitTheUser) {

@@ -8,9 +8,7 @@
 namespace vantrel {
 
 namespace {
-constexpr int32_t kDivisionByZero = 11;
-
-Error DivisionByZero() { return Error(kDivisionByZero, "Division by zero"); }
+Error DivisionByZero() { return Error(errnum::kDivisionByZero); }
 
 template <class Int>
 Int CheckedRound(double value) {

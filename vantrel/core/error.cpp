@@ -7,12 +7,12 @@ namespace vantrel {
 Error::Error(int32_t number, std::string description)
     : std::runtime_error(description), number_(number), description_(std::move(description)) {}
 
-Error Error::InvalidProcedureCall() { return {errnum::kInvalidProcedureCall, "Invalid procedure call or argument"}; }
-Error Error::Overflow() { return {errnum::kOverflow, "Overflow"}; }
-Error Error::SubscriptOutOfRange() { return {errnum::kSubscriptOutOfRange, "Subscript out of range"}; }
-Error Error::TypeMismatch() { return {errnum::kTypeMismatch, "Type mismatch"}; }
-Error Error::DuplicateKey() {
-  return {errnum::kDuplicateKey, "This key is already associated with an element of this collection"};
-}
+Error::Error(ErrorCode code) : Error(code.number, code.description) {}
+
+Error Error::InvalidProcedureCall() { return Error(errnum::kInvalidProcedureCall); }
+Error Error::Overflow() { return Error(errnum::kOverflow); }
+Error Error::SubscriptOutOfRange() { return Error(errnum::kSubscriptOutOfRange); }
+Error Error::TypeMismatch() { return Error(errnum::kTypeMismatch); }
+Error Error::DuplicateKey() { return Error(errnum::kDuplicateKey); }
 
 }  // namespace vantrel

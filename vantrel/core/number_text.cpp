@@ -1,10 +1,9 @@
 #include "vantrel/core/number_text.h"
 
-#include "vantrel/platform/locale.h"
-#include "vantrel/platform/services.h"
+#include "vantrel/core/number_format.h"
 
 namespace vantrel {
 
-std::optional<double> ParseNumber(std::string_view text) { return platform::Current().locale->ParseNumber(text); }
+std::optional<double> ParseNumber(std::string_view text) { return CurrentNumberFormat().ParseNumber(text); }
 
 }  // namespace vantrel

@@ -1,8 +1,8 @@
 #pragma once
-// Text-to-number conversion with the host locale's rules (United States English
-// unless the host installs another locale). Everything in the model that asks
-// "does this text read as a number?" comes here, so the whole library follows
-// the locale in force.
+// Text-to-number conversion with the number format in force (United States
+// English unless the host installs another locale). Everything in the model
+// that asks "does this text read as a number?" comes here, so the whole
+// library follows the locale in force.
 
 #include <optional>
 #include <string_view>

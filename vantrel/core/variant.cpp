@@ -5,9 +5,8 @@
 
 #include "vantrel/core/arithmetic.h"
 #include "vantrel/core/error.h"
+#include "vantrel/core/number_format.h"
 #include "vantrel/core/number_text.h"
-#include "vantrel/platform/locale.h"
-#include "vantrel/platform/services.h"
 
 namespace vantrel {
 
@@ -43,7 +42,7 @@ std::string Variant::AsText() const {
       const auto result = std::to_chars(buffer, buffer + sizeof buffer, *number + 0.0, std::chars_format::fixed);
       return std::string(buffer, result.ptr);
     }
-    return platform::Current().locale->FormatNumber(*number, "");
+    return CurrentNumberFormat().FormatNumber(*number, "");
   }
   return {};
 }

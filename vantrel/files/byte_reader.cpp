@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "vantrel/files/file_errors.h"
+#include "vantrel/core/error.h"
+#include "vantrel/core/text_encoding.h"
 #include "vantrel/files/serial_date_range.h"
-#include "vantrel/core/windows1252_text.h"
 
 namespace vantrel::files {
 
@@ -20,7 +20,7 @@ Unsigned LittleEndian(const uint8_t* bytes) {
 }  // namespace
 
 const uint8_t* BoundedByteReader::Take(size_t length) {
-  if (length > Remaining()) throw InputPastEndOfFileError();
+  if (length > Remaining()) throw Error(errnum::kInputPastEndOfFile);
   const uint8_t* start = bytes_.data() + position_;
   position_ += length;
   return start;
@@ -33,7 +33,7 @@ double BoundedByteReader::ReadF64() { return std::bit_cast<double>(LittleEndian<
 
 Date BoundedByteReader::ReadSerialDate() {
   const double value = ReadF64();
-  if (!IsHoldableSerialDate(value)) throw InvalidFileFormatError();
+  if (!IsHoldableSerialDate(value)) throw Error(errnum::kInvalidFileFormat);
   return value;
 }
 
@@ -45,8 +45,8 @@ std::string BoundedByteReader::ReadText() {
 
 int32_t BoundedByteReader::ReadCount(size_t minimumRecordBytes) {
   const int32_t count = ReadI32();
-  if (count < 0) throw InvalidFileFormatError();
-  if (static_cast<size_t>(count) > Remaining() / minimumRecordBytes) throw InputPastEndOfFileError();
+  if (count < 0) throw Error(errnum::kInvalidFileFormat);
+  if (static_cast<size_t>(count) > Remaining() / minimumRecordBytes) throw Error(errnum::kInputPastEndOfFile);
   return count;
 }
 

@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "vantrel/files/serial_date_range.h"
-#include "vantrel/core/windows1252_text.h"
 #include "vantrel/core/error.h"
+#include "vantrel/core/text_encoding.h"
+#include "vantrel/files/serial_date_range.h"
 
 namespace vantrel::files {
 

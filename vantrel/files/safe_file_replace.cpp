@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <random>
 
-#include "vantrel/files/file_errors.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::files {
 
@@ -33,7 +33,9 @@ std::string TemporaryNameIn(const std::string& folder, std::mt19937_64& random) 
   return (std::filesystem::path(folder) / name).string();
 }
 
-Error WriteError(int error) { return error == ENOSPC || error == EDQUOT ? DiskFullError() : DeviceIoError(); }
+Error WriteError(int error) {
+  return Error(error == ENOSPC || error == EDQUOT ? errnum::kDiskFull : errnum::kDeviceIo);
+}
 
 void WriteAll(int descriptor, std::string_view bytes) {
   size_t written = 0;
@@ -79,7 +81,7 @@ bool IsWriteProtected(const std::string& path) {
 
 void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
   const std::string path = FileToReplace(givenPath);
-  if (IsWriteProtected(path)) throw PathFileAccessError();
+  if (IsWriteProtected(path)) throw Error(errnum::kPathFileAccessError);
   const std::string folder = FolderOf(path);
   std::mt19937_64 random(std::random_device{}());
   std::string temporary;
@@ -89,7 +91,7 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
     descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (descriptor < 0 && errno != EEXIST) break;
   }
-  if (descriptor < 0) throw PathFileAccessError();
+  if (descriptor < 0) throw Error(errnum::kPathFileAccessError);
 
   try {
     CopyPermissions(path, descriptor);
@@ -98,7 +100,7 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
     const int closed = ::close(descriptor);
     descriptor = -1;
     if (closed != 0) throw WriteError(errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) throw PathFileAccessError();
+    if (::rename(temporary.c_str(), path.c_str()) != 0) throw Error(errnum::kPathFileAccessError);
   } catch (...) {
     if (descriptor >= 0) ::close(descriptor);
     ::unlink(temporary.c_str());

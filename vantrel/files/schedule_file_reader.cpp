@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "vantrel/core/error.h"
 #include "vantrel/files/byte_reader.h"
-#include "vantrel/files/file_errors.h"
 #include "vantrel/files/file_messages.h"
 #include "vantrel/files/file_ops.h"
 #include "vantrel/files/font_record.h"
@@ -63,7 +63,7 @@ void ShowBox(const std::string& text, const std::string& caption, platform::MsgI
 void ShowFileMissing() { ShowBox(files::kFileMissingText, files::kErrorCaption, platform::MsgIcon::Information); }
 
 void RequireTargets(const ScheduleTargets& targets) {
-  if (!targets.items || !targets.categories || !targets.settings) throw files::ObjectNotSetError();
+  if (!targets.items || !targets.categories || !targets.settings) throw Error(errnum::kObjectNotSet);
 }
 
 // Sets a collection's NoRefresh for a bulk load and clears it again on every
@@ -190,7 +190,7 @@ void ReadScheduleBody(BoundedByteReader& reader, const ScheduleTargets& targets,
   ReadCategoryList(reader, *targets.categories, format.categoryListName);
   if (format.groups) {
     const std::shared_ptr<clsSchCategorySuperCol> groups = targets.items->Categories();
-    if (!groups) throw files::ObjectNotSetError();
+    if (!groups) throw Error(errnum::kObjectNotSet);
     ReadGroups(reader, *groups);
   }
   ReadItems(reader, *targets.items, format);
@@ -219,7 +219,7 @@ bool LoadEarlierFormat(const std::string& path, const ScheduleTargets& targets, 
     ReadScheduleBody(reader, targets, format);
     return true;
   } catch (...) {
-    ReportCaught(files::kLoadOldFileProc);
+    ReportCaught(*platform::Current().messageBoxes, files::kLoadOldFileProc);
     return false;
   }
 }
@@ -259,7 +259,7 @@ bool LoadFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& it
     ReadScheduleBody(reader, targets, kCurrentFormat);
     return true;
   } catch (...) {
-    ReportCaught(files::kLoadFileProc);
+    ReportCaught(*platform::Current().messageBoxes, files::kLoadFileProc);
     return false;
   }
 }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "vantrel/core/error.h"
 #include "vantrel/files/byte_writer.h"
-#include "vantrel/files/file_errors.h"
 #include "vantrel/files/file_messages.h"
 #include "vantrel/files/file_ops.h"
 #include "vantrel/files/font_record.h"
@@ -18,6 +18,7 @@
 #include "vantrel/model/properties.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::FileOps {
 
@@ -30,7 +31,7 @@ constexpr size_t kExpectedItemBytes = 96;
 
 template <class Pointer>
 const Pointer& Required(const Pointer& object) {
-  if (!object) throw files::ObjectNotSetError();
+  if (!object) throw Error(errnum::kObjectNotSet);
   return object;
 }
 
@@ -119,7 +120,7 @@ bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& it
     if (rooms) rooms->SetDirty(false);
     return true;
   } catch (...) {
-    ReportCaught(files::kSaveFileProc);
+    ReportCaught(*platform::Current().messageBoxes, files::kSaveFileProc);
     return false;
   }
 }

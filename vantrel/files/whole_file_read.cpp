@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "vantrel/files/file_errors.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::files {
 
@@ -29,16 +29,16 @@ class ScopedDescriptor {
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   // Non-blocking, so that a named pipe given as the path cannot stall the open.
   const ScopedDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.Get() < 0) throw PathFileAccessError();
+  if (file.Get() < 0) throw Error(errnum::kPathFileAccessError);
   struct stat status {};
-  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) throw PathFileAccessError();
+  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) throw Error(errnum::kPathFileAccessError);
 
   std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
   size_t filled = 0;
   while (filled < bytes.size()) {
     const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw DeviceIoError();
+    if (got < 0) throw Error(errnum::kDeviceIo);
     if (got == 0) break;  // the file shrank while we read it
     filled += static_cast<size_t>(got);
   }

@@ -6,6 +6,7 @@
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/item_facts.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::grid {
 
@@ -85,7 +86,7 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
     }
     if (index == 0) mDrawnItems.EndPass();
   } catch (...) {
-    ReportCaught(std::string(OwnerName()) + ".DrawAppts");
+    ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".DrawAppts");
   }
 }
 

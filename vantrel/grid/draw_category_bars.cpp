@@ -6,13 +6,14 @@
 
 #include <vector>
 
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/grid/category_lookup.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/item_facts.h"
 #include "vantrel/grid/mark_batch.h"
 #include "vantrel/grid/object_required.h"
-#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::grid {
 
@@ -78,7 +79,7 @@ void GridEngine::DrawCategoryBars() {
   } catch (...) {
     // The marks of the items before the failing one are there.
     marks.Paint(s);
-    ReportCaught(kProcedure);
+    ReportCaught(*mServices.messageBoxes, kProcedure);
     s.SetFillMode(FillMode::Hollow);
   }
 }
@@ -134,7 +135,7 @@ void GridEngine::DrawOtherCategoryBars() {
   } catch (...) {
     // The marks of the items before the failing one are there.
     marks.Paint(s);
-    ReportCaught(kProcedure);
+    ReportCaught(*mServices.messageBoxes, kProcedure);
     s.SetFillMode(FillMode::Hollow);
   }
 }

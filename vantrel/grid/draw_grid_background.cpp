@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <string>
 
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/grid/time_margin_layout.h"
-#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/platform/locale.h"
 #include "vantrel/platform/services.h"
@@ -83,7 +83,7 @@ void GridEngine::DrawGridLines() {
       s.Line(Px(left), Px(y), Px(left + width), Px(y));
     }
   } catch (...) {
-    ReportCaught("DrawGridLines");
+    ReportCaught(*mServices.messageBoxes, "DrawGridLines");
   }
 }
 

@@ -117,11 +117,16 @@ const std::shared_ptr<clsConflictCol>& GridEngine::Conflicts() {
     mConflicts = std::make_shared<clsConflictCol>();
     mConflicts->Internal().SetScheduleItems(mScheduleItems);
     mConflicts->Internal().SetRooms(mRooms);
+    mConflicts->Internal().SetMessageBoxes(mServices.messageBoxes);
   }
   return mConflicts;
 }
 
-void GridEngine::SetConflicts(std::shared_ptr<clsConflictCol> conflicts) { mConflicts = std::move(conflicts); }
+void GridEngine::SetConflicts(std::shared_ptr<clsConflictCol> conflicts) {
+  mConflicts = std::move(conflicts);
+  // The collection reports through this control's box service from now on.
+  if (mConflicts) mConflicts->Internal().SetMessageBoxes(mServices.messageBoxes);
+}
 
 void GridEngine::ListenToScheduleItems() {
   if (mScheduleItems) mItemsRefresh = mScheduleItems->GoRefresh.Connect([this] { OnItemsChanged(); });

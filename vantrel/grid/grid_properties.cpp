@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "vantrel/core/error.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/grid/update_batch.h"
 #include "vantrel/core/error.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::grid {
 
@@ -16,8 +18,6 @@ namespace {
 // The increments the grid can show, in minutes; anything else becomes the default.
 constexpr int32_t kIncrements[] = {5, 10, 15, 20, 30, 60};
 constexpr int32_t kDefaultIncrement = 30;
-// The library's own validation error.
-constexpr int32_t kInvalidSetting = kComponentErrorBase + 57;
 }  // namespace
 
 void GridEngine::NotifyHost(const char* propertyName) { mSite->PropertyChanged(propertyName); }
@@ -113,8 +113,7 @@ void GridEngine::SetMaxDate(Date value) {
 }
 
 void GridEngine::SetMinMaxDate(Date minDate, Date maxDate) {
-  if (DaysBetween(minDate, maxDate) < 0)
-    throw Error(kInvalidSetting, "MaxDate must be greater than or equal to MinDate");
+  if (DaysBetween(minDate, maxDate) < 0) throw Error(errnum::kMaxDateBeforeMinDate);
   mMinDate = minDate;
   mMaxDate = maxDate;
   Settings()->SetMinDate(minDate);
@@ -288,7 +287,7 @@ void GridEngine::ResetSeriesProps() {
     SetUseOtherCategories(record->UseOtherCategories());
     if (mScheduleItems) mScheduleItems->Internal().SetDirty(false);
   } catch (...) {
-    ReportCaught("ResetSeriesProps");
+    ReportCaught(*mServices.messageBoxes, "ResetSeriesProps");
   }
 }
 

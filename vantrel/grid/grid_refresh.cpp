@@ -7,6 +7,7 @@
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::grid {
 
@@ -35,7 +36,7 @@ void GridEngine::Refresh() {
     DrawHeaders();
   } catch (...) {
     mFactsShared = false;
-    ReportCaught(std::string(OwnerName()) + ".Refresh");
+    ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".Refresh");
   }
 }
 
@@ -77,7 +78,7 @@ void GridEngine::RefreshDragOver() {
     DrawTimeMargin();
     DrawHeaders();
   } catch (...) {
-    ReportCaught(std::string(OwnerName()) + ".RefreshDragOver");
+    ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".RefreshDragOver");
   }
 }
 

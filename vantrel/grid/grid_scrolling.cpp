@@ -3,10 +3,11 @@
 // handler repaints: that nested pass runs to its end before this one goes on,
 // and the outer pass then paints everything again over it.
 
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/scroll_plan.h"
-#include "vantrel/core/arithmetic.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/platform/services.h"
 
 namespace vantrel::grid {
 
@@ -47,7 +48,7 @@ void GridEngine::SetupScroll() {
     ApplyBarPlan(*mHScroll, plan.horizontal);
     showBars();
   } catch (...) {
-    ReportCaught(std::string(OwnerName()) + ".SetupScroll");
+    ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".SetupScroll");
     showBars();
   }
 }

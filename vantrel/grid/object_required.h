@@ -3,18 +3,15 @@
 // Code that needs the object then fails with the platform's error for an
 // unset object, which the repaint steps report like any other failure.
 
-#include <cstdint>
 #include <memory>
 
 #include "vantrel/core/error.h"
 
 namespace vantrel::grid {
 
-inline constexpr int32_t kObjectNotSet = 91;
-
 template <class T>
 T& Required(const std::shared_ptr<T>& object) {
-  if (!object) throw Error(kObjectNotSet, "Object variable or With block variable not set");
+  if (!object) throw Error(errnum::kObjectNotSet);
   return *object;
 }
 

@@ -48,7 +48,7 @@ bool OpenScheduleFile(GridEngine& engine, const std::string& path) {
     engine.ResetSeriesProps();
     if (const std::shared_ptr<clsScheduleCol> items = engine.ScheduleItems()) items->Internal().SetDirty(false);
   } catch (...) {
-    ReportCaught("OpenFile");
+    ReportCaught(*engine.Services().messageBoxes, "OpenFile");
   }
   return opened;
 }

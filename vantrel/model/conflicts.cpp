@@ -1,14 +1,13 @@
 #include "vantrel/model/conflicts.h"
 
 #include "vantrel/core/arithmetic.h"
-#include "vantrel/model/conflict_records.h"
 #include "vantrel/core/error.h"
+#include "vantrel/core/message_box.h"
+#include "vantrel/core/variant.h"
+#include "vantrel/model/conflict_records.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
-#include "vantrel/core/variant.h"
-#include "vantrel/platform/message_box.h"
-#include "vantrel/platform/services.h"
 
 namespace vantrel {
 
@@ -122,8 +121,11 @@ void clsConflictCol::Build() {
     }
     const std::vector<ConflictRecord> records = MakeConflictRecords(source);
     if (mProbeItem && mMode != kConflictDayMode && mMode != kConflictRoomMode) {
-      platform::Current().messageBoxes->Show(platform::MessageBoxRequest{
-          kResolutionErrorText, kResolutionErrorCaption, platform::MsgIcon::Exclamation, platform::MsgButtons::OK, 1});
+      // The box runs a modal loop: hold the service itself, not the member that reaches it.
+      if (const std::shared_ptr<MessageBoxService> boxes = mMessageBoxes) {
+        boxes->Show(
+            MessageBoxRequest{kResolutionErrorText, kResolutionErrorCaption, MsgIcon::Exclamation, MsgButtons::OK, 1});
+      }
       return;
     }
     Fill(FindConflicts(records, search));

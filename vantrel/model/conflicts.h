@@ -19,6 +19,7 @@
 
 namespace vantrel {
 
+class MessageBoxService;
 class clsRoomCol;
 class clsScheduleCol;
 class clsScheduleEl;
@@ -125,6 +126,9 @@ class clsConflictCol {
       owner_.mRandom.Seed(seed);
       owner_.mWeights = DrawRoomHashWeights(owner_.mRandom);
     }
+    // The service the collection shows its error box through; with none it shows nothing.
+    const std::shared_ptr<MessageBoxService>& MessageBoxes() const { return owner_.mMessageBoxes; }
+    void SetMessageBoxes(std::shared_ptr<MessageBoxService> value) { owner_.mMessageBoxes = std::move(value); }
 
    private:
     friend class clsConflictCol;
@@ -154,6 +158,7 @@ class clsConflictCol {
   int32_t mMode = 0;
   RandomSource mRandom;
   RoomHashWeights mWeights{};
+  std::shared_ptr<MessageBoxService> mMessageBoxes;
   bool mBuilding = false;
   // Which positions (offset by one, for the probe's -1) have an element, so
   // that Exists, asked once per item while drawing, stays constant time.

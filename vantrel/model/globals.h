@@ -11,22 +11,21 @@
 
 namespace vantrel {
 
+class MessageBoxService;
 class RandomSource;
-
-namespace platform {
 class TextSelection;
-}
 
-// Shows the standard modal error box: "Error: <number>", the description and
-// "Proc: <procedure>" on three lines, captioned "Error!", with a warning icon and
-// an OK button. Never raises an error itself.
-void ReportError(int32_t number, const std::string& description, const std::string& procedure) noexcept;
+// Shows the standard modal error box through the given service: "Error: <number>",
+// the description and "Proc: <procedure>" on three lines, captioned "Error!", with
+// a warning icon and an OK button. Never raises an error itself.
+void ReportError(MessageBoxService& boxes, int32_t number, const std::string& description,
+                 const std::string& procedure) noexcept;
 
 // ReportError for the exception being handled: a library error with its own
 // number and description, anything else as out of memory or an internal error.
 // For the routines that catch whatever fails inside them, report it under
 // their procedure text and carry on. Call only from inside a catch block.
-void ReportCaught(const std::string& procedure) noexcept;
+void ReportCaught(MessageBoxService& boxes, const std::string& procedure) noexcept;
 
 // The box text ReportError shows.
 std::string ErrorBoxText(int32_t number, const std::string& description, const std::string& procedure);
@@ -44,7 +43,7 @@ std::string NormalizeDateText(const std::string& text);
 bool IsLongNumber(const std::string& text);
 
 // Selects the whole text of a text box.
-void SelectAllText(platform::TextSelection& textBox);
+void SelectAllText(TextSelection& textBox);
 
 // True when two serial date-times computed by different routes differ by less
 // than about a microsecond.

@@ -19,11 +19,11 @@
 
 #include "vantrel/core/arithmetic.h"
 #include "vantrel/core/error.h"
-#include "vantrel/model/globals.h"
-#include "vantrel/model/keyed_list.h"
 #include "vantrel/core/number_text.h"
 #include "vantrel/core/text_compare.h"
 #include "vantrel/core/variant.h"
+#include "vantrel/model/globals.h"
+#include "vantrel/model/keyed_list.h"
 
 namespace vantrel::named_list {
 
@@ -88,13 +88,12 @@ void RekeyInPlace(NamedList<E>& list, int32_t position, const std::string& newNa
 }
 
 inline void CheckNewName(const std::string& newName) {
-  if (newName.empty()) throw Error(errnum::kEmptyName, "Object name can not be empty");
-  if (ReadsAsNumber(newName)) throw Error(errnum::kNumericName, "Object name can not be numeric");
+  if (newName.empty()) throw Error(errnum::kEmptyName);
+  if (ReadsAsNumber(newName)) throw Error(errnum::kNumericName);
 }
 
 inline Error NameNotUnique() {
-  return Error(errnum::kNameNotUnique,
-               "Item name is not unique. Multiple items for the same tab can not have the same name.");
+  return Error(errnum::kNameNotUnique);
 }
 
 // Rename(Key, NewName). Returns nullptr, changing nothing, when Key names no element.

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "vantrel/core/error.h"
+#include "vantrel/core/text_encoding.h"
 #include "vantrel/model/random_source.h"
-#include "vantrel/core/single_byte_text.h"
 
 namespace vantrel {
 
@@ -14,7 +14,7 @@ constexpr double kWeightRange = 10000;
 }  // namespace
 
 int32_t RoomHash(std::string_view roomName, const RoomHashWeights& weights) {
-  const std::string codes = ToSingleByteCodePage(roomName);
+  const std::string codes = Utf8ToWindows1252(roomName);
   int64_t sum = 0;
   for (size_t i = 0; i < codes.size(); ++i) {
     const size_t place = i + 1;

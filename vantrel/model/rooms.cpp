@@ -26,7 +26,7 @@ int32_t clsRoomCol::PositionOfNeighbour(const Variant& neighbour) const {
 
 std::shared_ptr<clsRoomEl> clsRoomCol::Add(const std::string& name, const Variant& before, const Variant& after) {
   if (!before.IsEmpty() && !after.IsEmpty())
-    throw Error(errnum::kBothBeforeAndAfter, "Can not specify both parameters 'Before' and 'After'");
+    throw Error(errnum::kBothBeforeAndAfter);
   auto element = std::make_shared<clsRoomEl>();
   element->Internal().SetName(name);
   if (!before.IsEmpty())

@@ -8,14 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "vantrel/core/number_format.h"
 #include "vantrel/core/serial_date.h"
 
 namespace vantrel::platform {
 
-class Locale {
+// Its numbers (ParseNumber, FormatNumber) are the core's NumberFormat, which
+// the locale installed with the services puts in force for the whole library.
+class Locale : public NumberFormat {
  public:
-  virtual ~Locale() = default;
-
   // Named formats of a serial date-time (e.g. 5/6/2000, 9:30 AM, 9:30:00 AM, 09:30 AM in the
   // United States). Values outside the years 100..9999 raise Overflow (6).
   virtual std::string ShortDate(Date value) const = 0;
@@ -32,8 +33,6 @@ class Locale {
   // afternoon tokens, or a named format such as "Short Date" or "medium time"; every other
   // character is copied. Out-of-range values raise Overflow (6).
   virtual std::string Format(Date value, std::string_view pattern) const = 0;
-  // A number through a number pattern such as "00" or "#,##0.00".
-  virtual std::string FormatNumber(double value, std::string_view pattern) const = 0;
 
   // weekday: 1 = Sunday .. 7 = Saturday; month: 1..12. Out of range gives an empty text.
   virtual std::string DayName(int weekday, bool abbreviated) const = 0;
@@ -43,8 +42,6 @@ class Locale {
   // "7 pm", "5/6/2000 9:30"). A time alone has a zero date part. Nothing for a text that is no
   // valid date or time; never throws for any input.
   virtual std::optional<Date> ParseDateTime(std::string_view text) const = 0;
-  // Reads a number with the locale's decimal and thousands separators. Never throws.
-  virtual std::optional<double> ParseNumber(std::string_view text) const = 0;
 
   bool IsDate(std::string_view text) const { return ParseDateTime(text).has_value(); }
   bool IsNumeric(std::string_view text) const { return ParseNumber(text).has_value(); }

@@ -1,6 +1,6 @@
 #include "vantrel/platform/memory_property_store.h"
 
-#include "vantrel/platform/platform_errors.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::platform {
 
@@ -16,7 +16,7 @@ std::optional<PropertyValue> MemoryPropertyStore::Find(std::string_view key) con
 }
 
 void MemoryPropertyStore::Put(std::string_view key, PropertyValue value) {
-  if (!value.IsStorable()) throw InvalidPropertyValue();
+  if (!value.IsStorable()) throw Error(errnum::kInvalidPropertyValue);
   const size_t index = IndexOf(key);
   if (index != kAbsent) {
     entries_[index].value = std::move(value);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <system_error>
 
-#include "vantrel/platform/platform_errors.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::platform {
 
@@ -107,8 +107,8 @@ void AppendValue(std::string& out, const PropertyValue& value) {
 // ---- reading ----
 
 Error Malformed(size_t lineNumber, std::string_view reason) {
-  return {errnum::kInvalidFileFormat,
-          "Invalid file format (line " + std::to_string(lineNumber) + ": " + std::string(reason) + ")"};
+  return {errnum::kInvalidFileFormat, std::string(errnum::kInvalidFileFormat.description) + " (line " +
+                                          std::to_string(lineNumber) + ": " + std::string(reason) + ")"};
 }
 
 int HexValue(char c) {
@@ -282,7 +282,7 @@ bool HasControlBytes(std::string_view line) {
   return false;
 }
 
-Error AccessError() { return {errnum::kPathFileAccessError, "Path/File access error"}; }
+Error AccessError() { return Error(errnum::kPathFileAccessError); }
 
 }  // namespace
 
@@ -357,11 +357,12 @@ void SavePropertyStore(const PropertyStore& store, const std::filesystem::path& 
 
 MemoryPropertyStore LoadPropertyStore(const std::filesystem::path& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) throw Error(errnum::kFileNotFound, "File not found");
+  if (!std::filesystem::is_regular_file(path, error)) throw Error(errnum::kFileNotFound);
   const auto size = std::filesystem::file_size(path, error);
   if (error) throw AccessError();
   if (size > kMaxPropertyStoreFileBytes) {
-    throw Error(errnum::kInvalidFileFormat, "Invalid file format (the file is too large)");
+    throw Error(errnum::kInvalidFileFormat,
+                std::string(errnum::kInvalidFileFormat.description) + " (the file is too large)");
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AccessError();

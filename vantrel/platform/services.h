@@ -6,9 +6,12 @@
 
 #include <memory>
 
+namespace vantrel {
+class MessageBoxService;
+}  // namespace vantrel
+
 namespace vantrel::platform {
 
-class MessageBoxService;
 class Locale;
 class SurfaceFactory;
 class WidgetFactory;
@@ -39,6 +42,7 @@ struct Services {
 Services& Current();
 // Replaces the installed set. An incomplete set is refused (std::invalid_argument):
 // a gap filled from another backend would mix two front ends in one control.
+// The installed locale's number rules become the core's number format in force.
 void Install(Services services);
 
 }  // namespace vantrel::platform

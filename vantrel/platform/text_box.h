@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vantrel/platform/text_selection.h"
+#include "vantrel/core/text_selection.h"
 #include "vantrel/platform/widget.h"
 
 namespace vantrel::platform {

@@ -20,7 +20,7 @@ void ListModel::Clear() {
 }
 
 size_t ListModel::Checked(int32_t position) const {
-  if (position < 0 || position >= Count()) throw platform::InvalidPropertyArrayIndex();
+  if (position < 0 || position >= Count()) throw Error(errnum::kInvalidPropertyArrayIndex);
   return static_cast<size_t>(position);
 }
 
@@ -30,7 +30,7 @@ void ListModel::Set(int32_t position, const std::string& text) { items_[Checked(
 
 bool ListModel::Select(int32_t position) {
   if (position != platform::kNoSelection && (position < 0 || position >= Count())) {
-    throw platform::InvalidPropertyValue();
+    throw Error(errnum::kInvalidPropertyValue);
   }
   if (position == index_) return false;
   index_ = position;

@@ -15,7 +15,7 @@ QtTabStrip::QtTabStrip(QWidget* parent, std::string name) : QtWidget(new QTabBar
 }
 
 void QtTabStrip::CheckPosition(int32_t position) const {
-  if (position < 0 || position >= TabCount()) throw platform::InvalidPropertyValue();
+  if (position < 0 || position >= TabCount()) throw Error(errnum::kInvalidPropertyValue);
 }
 
 void QtTabStrip::AddTab(const std::string& caption) {

@@ -120,21 +120,21 @@ int QtTextBox::SelLength() const {
 }
 
 void QtTextBox::SetSelStart(int start) {
-  if (start < 0) throw platform::InvalidPropertyValue();
+  if (start < 0) throw Error(errnum::kInvalidPropertyValue);
   // A new start puts the caret there with nothing selected.
   const int units = UnitsOf(EditorText(), start);
   SelectInEditor(units, units);
 }
 
 void QtTextBox::SetSelLength(int length) {
-  if (length < 0) throw platform::InvalidPropertyValue();
+  if (length < 0) throw Error(errnum::kInvalidPropertyValue);
   const QString text = EditorText();
   const int start = SelStart();
   SelectInEditor(UnitsOf(text, start), UnitsOf(text, start + length));
 }
 
 void QtTextBox::SetMaxLength(int32_t characters) {
-  if (characters < 0) throw platform::InvalidPropertyValue();
+  if (characters < 0) throw Error(errnum::kInvalidPropertyValue);
   maxLength_ = characters;
 }
 

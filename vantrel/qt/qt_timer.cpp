@@ -1,6 +1,6 @@
 #include "vantrel/qt/qt_timer.h"
 
-#include "vantrel/platform/platform_errors.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::qt {
 
@@ -9,7 +9,7 @@ QtTimer::QtTimer() {
 }
 
 void QtTimer::SetInterval(int32_t milliseconds) {
-  if (milliseconds < 0) throw platform::InvalidPropertyValue();
+  if (milliseconds < 0) throw Error(errnum::kInvalidPropertyValue);
   interval_ = milliseconds;
   // A new interval starts the period afresh.
   if (enabled_) Restart();

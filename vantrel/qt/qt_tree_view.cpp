@@ -22,7 +22,7 @@ QtTreeView::QtTreeView(QWidget* parent, std::string name) : QtWidget(new QTreeWi
 
 const QtTreeView::Node& QtTreeView::Get(platform::TreeNode node) const {
   const auto found = nodes_.find(node);
-  if (found == nodes_.end()) throw platform::ElementNotFound();
+  if (found == nodes_.end()) throw Error(errnum::kElementNotFound);
   return found->second;
 }
 
@@ -31,9 +31,9 @@ QtTreeView::Node& QtTreeView::Get(platform::TreeNode node) {
 }
 
 platform::TreeNode QtTreeView::AddNode(platform::TreeNode parent, const std::string& key, const std::string& text) {
-  if (parent != platform::kNoNode && !nodes_.contains(parent)) throw platform::ElementNotFound();
+  if (parent != platform::kNoNode && !nodes_.contains(parent)) throw Error(errnum::kElementNotFound);
   const std::string folded = FoldCase(key);
-  if (!key.empty() && keys_.contains(folded)) throw platform::KeyNotUnique();
+  if (!key.empty() && keys_.contains(folded)) throw Error(errnum::kKeyNotUnique);
   const platform::TreeNode id = ++lastId_;
   QTreeWidgetItem* item = parent == platform::kNoNode ? new QTreeWidgetItem(Tree())
                                                       : new QTreeWidgetItem(Get(parent).item);

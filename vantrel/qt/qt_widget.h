@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "vantrel/platform/platform_errors.h"
+#include "vantrel/core/error.h"
 #include "vantrel/platform/widget.h"
 #include "vantrel/qt/qt_text.h"
 #include "vantrel/qt/twips.h"
@@ -84,7 +84,7 @@ class QtWidget : public Interface, public QtBacked {
     return actual == ToPixelRect(geometry_) ? geometry_ : ToTwipsRect(actual);
   }
   void Move(const platform::TwipsRect& geometry) override {
-    if (geometry.width < 0 || geometry.height < 0) throw platform::InvalidPropertyValue();
+    if (geometry.width < 0 || geometry.height < 0) throw Error(errnum::kInvalidPropertyValue);
     geometry_ = geometry;
     if (handle_) ApplyPixelGeometry(ToPixelRect(geometry));
   }

@@ -4,12 +4,12 @@
 
 #include "vantrel/core/arithmetic.h"
 #include "vantrel/core/error.h"
-#include "vantrel/model/globals.h"
 #include "vantrel/core/number_text.h"
+#include "vantrel/core/text_encoding.h"
+#include "vantrel/core/variant.h"
+#include "vantrel/model/globals.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
-#include "vantrel/core/single_byte_text.h"
-#include "vantrel/core/variant.h"
 
 namespace vantrel::reference {
 
@@ -93,7 +93,7 @@ ConflictList FindConflicts(std::vector<WorkingRecord> records, int32_t mode, boo
 }
 
 int32_t RoomHash(const std::string& roomName, const Weights& weights) {
-  const std::string codes = ToSingleByteCodePage(roomName);
+  const std::string codes = Utf8ToWindows1252(roomName);
   int32_t hash = 0;
   for (size_t k = 1; k <= codes.size(); ++k) {
     const int32_t term = static_cast<unsigned char>(codes[k - 1]) * weights[k % weights.size()];

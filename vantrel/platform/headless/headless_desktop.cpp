@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vantrel/core/text_encoding.h"
 #include "vantrel/platform/headless/headless_widget.h"
 
 namespace vantrel::platform::headless {
@@ -10,16 +11,17 @@ ScreenSize FixedPitchMeasure(std::string_view text) {
   int32_t lines = 1;
   int32_t longest = 0;
   int32_t current = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '\r' || c == '\n') {
       // CR LF is one break.
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
       ++lines;
       current = 0;
       continue;
     }
-    if (!IsUtf8Continuation(c)) longest = std::max(longest, ++current);
+    longest = std::max(longest, ++current);
+    i += DecodeUtf8At(text, i).length;
   }
   return {longest * kHeadlessCharWidth, lines * kHeadlessLineHeight};
 }

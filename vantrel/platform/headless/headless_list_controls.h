@@ -35,7 +35,8 @@ class HeadlessListOf : public HeadlessWidget<Interface> {
 
   int32_t ListIndex() const override { return index_; }
   void SetListIndex(int32_t position) override {
-    if (position != kNoSelection && (position < 0 || position >= ListCount())) throw InvalidPropertyValue();
+    if (position != kNoSelection && (position < 0 || position >= ListCount()))
+      throw Error(errnum::kInvalidPropertyValue);
     if (position == index_) return;
     index_ = position;
     this->Click.Raise();
@@ -53,7 +54,7 @@ class HeadlessListOf : public HeadlessWidget<Interface> {
 
  private:
   size_t CheckedEntry(int32_t position) const {
-    if (position < 0 || position >= ListCount()) throw InvalidPropertyArrayIndex();
+    if (position < 0 || position >= ListCount()) throw Error(errnum::kInvalidPropertyArrayIndex);
     return static_cast<size_t>(position);
   }
 

@@ -5,7 +5,7 @@
 namespace vantrel::platform::headless {
 
 void HeadlessTabStrip::CheckPosition(int32_t position) const {
-  if (position < 0 || position >= TabCount()) throw InvalidPropertyValue();
+  if (position < 0 || position >= TabCount()) throw Error(errnum::kInvalidPropertyValue);
 }
 
 void HeadlessTabStrip::AddTab(const std::string& caption) {

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
+#include "vantrel/core/text_encoding.h"
+
 namespace vantrel::platform::headless {
 
 namespace {
-int CodePointCount(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(c); }));
-}
+int CodePointCount(std::string_view text) { return static_cast<int>(Utf8CharacterCount(text)); }
 
 // The byte offset of the code point at the given position (the end for positions past it).
 size_t ByteOffset(std::string_view text, int position) {
-  int seen = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsUtf8Continuation(text[i])) continue;
-    if (seen == position) return i;
-    ++seen;
-  }
-  return text.size();
+  return Utf8CharacterOffset(text, static_cast<size_t>(std::max(position, 0)));
 }
 
 // The first characters of a text, at most limit of them.
@@ -39,18 +33,18 @@ void HeadlessTextBox::SetText(const std::string& text) {
 }
 
 void HeadlessTextBox::SetSelStart(int start) {
-  if (start < 0) throw InvalidPropertyValue();
+  if (start < 0) throw Error(errnum::kInvalidPropertyValue);
   selStart_ = std::min(start, Length());
   selLength_ = 0;
 }
 
 void HeadlessTextBox::SetSelLength(int length) {
-  if (length < 0) throw InvalidPropertyValue();
+  if (length < 0) throw Error(errnum::kInvalidPropertyValue);
   selLength_ = std::min(length, Length() - selStart_);
 }
 
 void HeadlessTextBox::SetMaxLength(int32_t characters) {
-  if (characters < 0) throw InvalidPropertyValue();
+  if (characters < 0) throw Error(errnum::kInvalidPropertyValue);
   maxLength_ = characters;
 }
 

@@ -1,6 +1,6 @@
 #include "vantrel/platform/headless/headless_timer.h"
 
-#include "vantrel/platform/platform_errors.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::platform::headless {
 
@@ -16,7 +16,7 @@ void HeadlessTimer::Schedule() {
 }
 
 void HeadlessTimer::SetInterval(int32_t milliseconds) {
-  if (milliseconds < 0) throw InvalidPropertyValue();
+  if (milliseconds < 0) throw Error(errnum::kInvalidPropertyValue);
   interval_ = milliseconds;
   if (enabled_) Schedule();
 }

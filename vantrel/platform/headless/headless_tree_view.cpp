@@ -6,7 +6,7 @@ namespace vantrel::platform::headless {
 
 const HeadlessTreeView::Node& HeadlessTreeView::Get(TreeNode node) const {
   const auto found = positions_.find(node);
-  if (found == positions_.end()) throw ElementNotFound();
+  if (found == positions_.end()) throw Error(errnum::kElementNotFound);
   return nodes_[found->second];
 }
 
@@ -15,9 +15,9 @@ HeadlessTreeView::Node& HeadlessTreeView::Get(TreeNode node) {
 }
 
 TreeNode HeadlessTreeView::AddNode(TreeNode parent, const std::string& key, const std::string& text) {
-  if (parent != kNoNode && !Exists(parent)) throw ElementNotFound();
+  if (parent != kNoNode && !Exists(parent)) throw Error(errnum::kElementNotFound);
   const std::string folded = FoldCase(key);
-  if (!key.empty() && keys_.contains(folded)) throw KeyNotUnique();
+  if (!key.empty() && keys_.contains(folded)) throw Error(errnum::kKeyNotUnique);
   const TreeNode id = ++lastId_;
   nodes_.push_back({id, parent, key, text, std::nullopt});
   positions_.emplace(id, nodes_.size() - 1);

@@ -11,13 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "vantrel/core/error.h"
 #include "vantrel/platform/headless/headless_desktop.h"
-#include "vantrel/platform/platform_errors.h"
 #include "vantrel/platform/widget.h"
 
 namespace vantrel::platform::headless {
-
-inline bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 struct ChildList;
 
@@ -83,7 +81,7 @@ class HeadlessWidget : public Interface, public HeadlessNode {
 
   TwipsRect Geometry() const override { return geometry_; }
   void Move(const TwipsRect& geometry) override {
-    if (geometry.width < 0 || geometry.height < 0) throw InvalidPropertyValue();
+    if (geometry.width < 0 || geometry.height < 0) throw Error(errnum::kInvalidPropertyValue);
     geometry_ = geometry;
   }
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "vantrel/platform/platform_errors.h"
+#include "vantrel/core/error.h"
 
 namespace vantrel::platform::headless {
 
 namespace {
 int16_t Checked16(int32_t value) {
-  if (value < INT16_MIN || value > INT16_MAX) throw InvalidPropertyValue();
+  if (value < INT16_MIN || value > INT16_MAX) throw Error(errnum::kInvalidPropertyValue);
   return static_cast<int16_t>(value);
 }
 
 int16_t CheckedChange(int32_t change) {
-  if (change < 1 || change > INT16_MAX) throw InvalidPropertyValue();
+  if (change < 1 || change > INT16_MAX) throw Error(errnum::kInvalidPropertyValue);
   return static_cast<int16_t>(change);
 }
 }  // namespace
@@ -32,7 +32,7 @@ bool ScrollModel::SetMax(int32_t maximum) {
 
 bool ScrollModel::SetValue(int32_t value) {
   const int16_t position = Checked16(value);
-  if (position < Low() || position > High()) throw InvalidPropertyValue();
+  if (position < Low() || position > High()) throw Error(errnum::kInvalidPropertyValue);
   return MoveTo(position);
 }
 

@@ -2,11 +2,17 @@
 
 #include <utility>
 
+#include "vantrel/core/number_rules.h"
 #include "vantrel/platform/locale/date_format.h"
 #include "vantrel/platform/locale/date_time_parse.h"
-#include "vantrel/platform/locale/number_rules.h"
 
 namespace vantrel::platform {
+
+namespace {
+NumberSeparators SeparatorsOf(const LocaleConventions& conventions) {
+  return {conventions.decimalSeparator, conventions.thousandsSeparator};
+}
+}  // namespace
 
 ConventionLocale::ConventionLocale(LocaleConventions conventions) : conventions_(std::move(conventions)) {}
 
@@ -22,7 +28,7 @@ std::string ConventionLocale::Format(Date value, std::string_view pattern) const
 }
 
 std::string ConventionLocale::FormatNumber(double value, std::string_view pattern) const {
-  return FormatNumberText(value, pattern, conventions_);
+  return FormatNumberText(value, pattern, SeparatorsOf(conventions_));
 }
 
 std::string ConventionLocale::DayName(int weekday, bool abbreviated) const {
@@ -40,7 +46,7 @@ std::optional<Date> ConventionLocale::ParseDateTime(std::string_view text) const
 }
 
 std::optional<double> ConventionLocale::ParseNumber(std::string_view text) const {
-  return ParseNumberText(text, conventions_);
+  return ParseNumberText(text, SeparatorsOf(conventions_));
 }
 
 }  // namespace vantrel::platform

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "vantrel/core/text_encoding.h"
 #include "vantrel/platform/raster/line_trace.h"
 #include "vantrel/platform/raster/text_layout.h"
-#include "vantrel/core/utf8.h"
 
 namespace vantrel::platform::raster {
 

@@ -1,9 +1,8 @@
-#include "vantrel/platform/message_box.h"
+#include "vantrel/core/message_box.h"
 
-#include <array>
 #include <vector>
 
-namespace vantrel::platform {
+namespace vantrel {
 
 namespace {
 std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
@@ -25,4 +24,4 @@ MsgResult DefaultAnswer(const MessageBoxRequest& request) {
   return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
-}  // namespace vantrel::platform
+}  // namespace vantrel

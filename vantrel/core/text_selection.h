@@ -1,10 +1,11 @@
 #pragma once
-// The part of a text box that selecting its whole text needs. Positions and
-// lengths count characters (Unicode code points) of Text(), not bytes.
+// The part of a text box that selecting its whole text needs: the model selects
+// through it without knowing the platform's widgets. Positions and lengths
+// count characters (Unicode code points) of Text(), not bytes.
 
 #include <string>
 
-namespace vantrel::platform {
+namespace vantrel {
 
 class TextSelection {
  public:
@@ -17,4 +18,4 @@ class TextSelection {
   virtual void SetSelLength(int length) = 0;
 };
 
-}  // namespace vantrel::platform
+}  // namespace vantrel

@@ -1,9 +1,9 @@
-#include "vantrel/platform/locale/number_rules.h"
+#include "vantrel/core/number_rules.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace vantrel::platform {
+namespace vantrel {
 
 namespace {
 
@@ -93,7 +93,7 @@ bool IncrementDigits(std::string& digits) {
   return true;
 }
 
-std::string Grouped(const std::string& digits, const std::string& separator) {
+std::string Grouped(const std::string& digits, std::string_view separator) {
   std::string out;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % kDigitsPerGroup == 0) out += separator;
@@ -102,18 +102,18 @@ std::string Grouped(const std::string& digits, const std::string& separator) {
   return out;
 }
 
-std::string ShortestText(double value, const LocaleConventions& conventions) {
+std::string ShortestText(double value, NumberSeparators separators) {
   char buffer[kFixedBufferSize];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   std::string text(buffer, result.ptr);
   const size_t point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, conventions.decimalSeparator);
+  if (point != std::string::npos) text.replace(point, 1, separators.decimal);
   return text;
 }
 
 }  // namespace
 
-std::optional<double> ParseNumberText(std::string_view text, const LocaleConventions& conventions) {
+std::optional<double> ParseNumberText(std::string_view text, NumberSeparators separators) {
   size_t begin = 0, end = text.size();
   while (begin < end && text[begin] == ' ') ++begin;
   while (end > begin && text[end - 1] == ' ') --end;
@@ -129,9 +129,9 @@ std::optional<double> ParseNumberText(std::string_view text, const LocaleConvent
     if (IsDigit(text[i])) {
       plain += text[i++];
       digits = true;
-    } else if (!point && digits && TakeSeparator(text, i, conventions.thousandsSeparator)) {
+    } else if (!point && digits && TakeSeparator(text, i, separators.thousands)) {
       continue;
-    } else if (!point && TakeSeparator(text, i, conventions.decimalSeparator)) {
+    } else if (!point && TakeSeparator(text, i, separators.decimal)) {
       plain += '.';
       point = true;
     } else {
@@ -157,8 +157,8 @@ std::optional<double> ParseNumberText(std::string_view text, const LocaleConvent
   return value;
 }
 
-std::string FormatNumberText(double value, std::string_view pattern, const LocaleConventions& conventions) {
-  if (pattern.empty() || !std::isfinite(value)) return ShortestText(value, conventions);
+std::string FormatNumberText(double value, std::string_view pattern, NumberSeparators separators) {
+  if (pattern.empty() || !std::isfinite(value)) return ShortestText(value, separators);
   const NumberPattern layout = ReadPattern(pattern);
   if (!layout.hasPlaceholders) return layout.prefix + layout.suffix;
 
@@ -189,12 +189,15 @@ std::string FormatNumberText(double value, std::string_view pattern, const Local
   integer = firstSignificant == std::string::npos ? std::string() : integer.substr(firstSignificant);
   if (integer.size() < static_cast<size_t>(layout.minIntegerDigits))
     integer.insert(0, static_cast<size_t>(layout.minIntegerDigits) - integer.size(), '0');
-  if (layout.grouping) integer = Grouped(integer, conventions.thousandsSeparator);
+  if (layout.grouping) integer = Grouped(integer, separators.thousands);
 
   std::string out = (value < 0 && !zero) ? "-" : "";
   out += layout.prefix + integer;
-  if (layout.decimalPoint) out += conventions.decimalSeparator + fraction;
+  if (layout.decimalPoint) {
+    out += separators.decimal;
+    out += fraction;
+  }
   return out + layout.suffix;
 }
 
-}  // namespace vantrel::platform
+}  // namespace vantrel
