@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "vantrel/files/file_errors.h"
-#include "vantrel/files/serial_date_range.h"
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/core/windows1252_text.h"
 
 namespace vantrel::files {

@@ -7,6 +7,7 @@
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/core/error.h"
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/model/globals.h"
 
 namespace vantrel::grid {
@@ -91,27 +92,29 @@ void GridEngine::SetDayLength(int32_t value) {
 }
 
 void GridEngine::SetStartTime(Date value) {
-  mStartTime = value;
+  mStartTime = RequireSerialDate(value);
   Settings()->SetStartTime(value);
   Refresh();
   NotifyHost("StartTime");
 }
 
 void GridEngine::SetMinDate(Date value) {
-  mMinDate = value;
+  mMinDate = RequireSerialDate(value);
   Settings()->SetMinDate(value);
   Refresh();
   NotifyHost("MinDate");
 }
 
 void GridEngine::SetMaxDate(Date value) {
-  mMaxDate = value;
+  mMaxDate = RequireSerialDate(value);
   Settings()->SetMaxDate(value);
   Refresh();
   NotifyHost("MaxDate");
 }
 
 void GridEngine::SetMinMaxDate(Date minDate, Date maxDate) {
+  RequireSerialDate(minDate);
+  RequireSerialDate(maxDate);
   if (DaysBetween(minDate, maxDate) < 0)
     throw Error(kInvalidSetting, "MaxDate must be greater than or equal to MinDate");
   mMinDate = minDate;
