@@ -5,22 +5,22 @@
 #include <cstdint>
 
 #include "vantrel/core/error.h"
+#include "vantrel/platform/platform_errors.h"
 
 namespace vantrel::files {
 
+// Writing and reading files is the platform's; its errors are these procedures' too.
+using platform::DeviceIoError;
+using platform::DiskFullError;
+using platform::PathFileAccessError;
+
 namespace fileerrnum {
-inline constexpr int32_t kDeviceIo = 57;
-inline constexpr int32_t kDiskFull = 61;
 inline constexpr int32_t kInputPastEndOfFile = 62;
-inline constexpr int32_t kPathFileAccess = 75;
 inline constexpr int32_t kObjectNotSet = 91;
 inline constexpr int32_t kInvalidFileFormat = 321;
 }  // namespace fileerrnum
 
-inline Error DeviceIoError() { return Error(fileerrnum::kDeviceIo, "Device I/O error"); }
-inline Error DiskFullError() { return Error(fileerrnum::kDiskFull, "Disk full"); }
 inline Error InputPastEndOfFileError() { return Error(fileerrnum::kInputPastEndOfFile, "Input past end of file"); }
-inline Error PathFileAccessError() { return Error(fileerrnum::kPathFileAccess, "Path/File access error"); }
 inline Error ObjectNotSetError() {
   return Error(fileerrnum::kObjectNotSet, "Object variable or With block variable not set");
 }

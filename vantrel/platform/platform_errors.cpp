@@ -2,6 +2,10 @@
 
 namespace vantrel::platform {
 
+Error PathFileAccessError() { return {errnum::kPathFileAccessError, "Path/File access error"}; }
+Error DiskFullError() { return {errnum::kDiskFull, "Disk full"}; }
+Error DeviceIoError() { return {errnum::kDeviceIoError, "Device I/O error"}; }
+
 Error InvalidPropertyValue() { return {errnum::kInvalidPropertyValue, "Invalid property value"}; }
 Error InvalidPropertyArrayIndex() { return {errnum::kInvalidPropertyArrayIndex, "Invalid property array index"}; }
 Error ElementNotFound() { return {errnum::kElementNotFound, "Element not found"}; }

@@ -9,6 +9,8 @@
 // library names them the same way.
 namespace vantrel::errnum {
 inline constexpr int32_t kFileNotFound = 53;
+inline constexpr int32_t kDeviceIoError = 57;
+inline constexpr int32_t kDiskFull = 61;
 inline constexpr int32_t kPathFileAccessError = 75;
 inline constexpr int32_t kInvalidFileFormat = 321;
 inline constexpr int32_t kInvalidPropertyValue = 380;
@@ -18,6 +20,11 @@ inline constexpr int32_t kKeyNotUnique = 35602;
 }  // namespace vantrel::errnum
 
 namespace vantrel::platform {
+
+// The file errors, as the library's file procedures report them.
+Error PathFileAccessError();  // 75: a file that cannot be created, opened or put in place
+Error DiskFullError();        // 61
+Error DeviceIoError();        // 57: any other failure to write or read
 
 // 380: a property set to a value it cannot take (a scroll position beyond the
 // 16-bit range or outside the bar's limits, a negative size, ...).
