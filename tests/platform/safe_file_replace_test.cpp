@@ -142,40 +142,32 @@ struct StepFault {
   Step step;
   int error;
   int32_t expected;
+  int call = 1;  // which call of the step fails
 };
 
 // Any failing step before the rename costs nothing: the old file stays as it
 // was and the temporary file is gone.
 TEST(SafeFileReplace, AFailureAtAnyStepBeforeTheRenameLeavesTheOldFileAndNoTemporary) {
   const std::vector<StepFault> faults = {
-      {Step::Create, EACCES, 75},   {Step::Write, ENOSPC, 61}, {Step::Write, EDQUOT, 61},
-      {Step::Write, EIO, 57},       {Step::Sync, EIO, 57},     {Step::Sync, ENOSPC, 61},
-      {Step::Close, EIO, 57},       {Step::Rename, EXDEV, 75}, {Step::Rename, EACCES, 75},
+      {Step::Create, EACCES, 75}, {Step::Write, ENOSPC, 61}, {Step::Write, EDQUOT, 61},
+      {Step::Write, EIO, 57},     {Step::Write, EIO, 57, 2}, {Step::Sync, EIO, 57},
+      {Step::Sync, ENOSPC, 61},   {Step::Close, EIO, 57},    {Step::Rename, EXDEV, 75},
+      {Step::Rename, EACCES, 75},
   };
   for (const StepFault& fault : faults) {
-    SCOPED_TRACE(testing::StepName(fault.step) + " errno " + std::to_string(fault.error));
+    SCOPED_TRACE(testing::StepName(fault.step) + " call " + std::to_string(fault.call) + " errno " +
+                 std::to_string(fault.error));
     TempFolder folder;
     const std::string path = folder.File("week.sch");
     WriteBytes(path, "the previous schedule");
     FaultyFileSteps steps;
-    steps.FailAt(fault.step, fault.error);
-    EXPECT_EQ(ErrorNumberOf([&] { ReplaceFileContents(path, "new", steps); }), fault.expected);
+    steps.LimitWritesTo(2);  // several writes, so that a later one can fail
+    steps.FailAt(fault.step, fault.error, 1, fault.call);
+    EXPECT_EQ(ErrorNumberOf([&] { ReplaceFileContents(path, "new contents", steps); }), fault.expected);
     EXPECT_EQ(ReadBytes(path), "the previous schedule");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"week.sch"});
     EXPECT_EQ(steps.OpenDescriptors(), 0);
   }
-}
-
-TEST(SafeFileReplace, ALaterWriteFailingAlsoLeavesTheOldFile) {
-  TempFolder folder;
-  const std::string path = folder.File("week.sch");
-  WriteBytes(path, "the previous schedule");
-  FaultyFileSteps steps;
-  steps.LimitWritesTo(2);
-  steps.FailAt(Step::Write, EIO, 1, 2);  // the first write goes through, the second fails
-  EXPECT_EQ(ErrorNumberOf([&] { ReplaceFileContents(path, "new contents", steps); }), 57);
-  EXPECT_EQ(ReadBytes(path), "the previous schedule");
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"week.sch"});
 }
 
 TEST(SafeFileReplace, AWriteThatTakesNothingIsADeviceError) {
