@@ -38,7 +38,8 @@ TEST_F(SaveFailures, ATextLongerThanTheCountCanHoldIsRefused) {
 }
 
 TEST_F(SaveFailures, ADateThePlatformCannotHoldIsRefused) {
-  schedule_.items->Item(1)->SetItemDate(1e300);
+  // Items refuse such a date themselves; the settings record takes what it is given.
+  schedule_.settings->SetMaxDate(1e300);
   ExpectFailedSave(6, "Overflow");
 }
 

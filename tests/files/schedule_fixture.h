@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "files/temp_folder.h"
 #include "support/headless_fixture.h"
+#include "support/temp_folder.h"
 #include "vantrel/files/file_ops.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/globals.h"
@@ -19,6 +19,10 @@
 #include "vantrel/model/schedule_items.h"
 
 namespace vantrel::files::testing {
+
+using vantrel::testing::ReadBytes;
+using vantrel::testing::TempFolder;
+using vantrel::testing::WriteBytes;
 
 struct ScheduleObjects {
   std::shared_ptr<clsScheduleCol> items = std::make_shared<clsScheduleCol>();

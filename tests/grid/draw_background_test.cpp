@@ -277,9 +277,11 @@ TEST_F(DrawBackgroundTest, RoomHeadersShowTheVisibleRoomsByName) {
 TEST_F(DrawBackgroundTest, HeaderTheFormatterRejectsEndsTheRepaintWithItsError) {
   auto schedule = Plain<Schedule>();
   GridEngine& engine = EngineOf(*schedule);
-  // The third day is in the year 10000, which dates cannot show.
+  // The days start in the last half second of the day, which shows as the
+  // next day; the third one is then in the year 10000, which dates cannot show.
+  constexpr double kLastHalfSecond = 1.0 - 0.25 / kSecondsPerDay;
   Screen(engine).ClearLog();
-  schedule->SetMinMaxDate(DateSerial(9999, 12, 30), DateSerial(10000, 1, 3));
+  schedule->SetMinMaxDate(DateSerial(9999, 12, 29) + kLastHalfSecond, DateSerial(9999, 12, 31) + kLastHalfSecond);
   ASSERT_EQ(ErrorTexts().size(), 1u);
   EXPECT_EQ(ErrorTexts()[0], ErrorBoxText(6, "Overflow", "Schedule.Refresh"));
   EXPECT_EQ(Screen(engine).OpsOf(SurfaceOp::RaisedEdge).size(), 3u);

@@ -148,9 +148,11 @@ TEST(ItemLayoutDayIndexTest, DayIndexCountsCalendarDaysFromMinDateForAnyDate) {
   for (const Date minDate : {DateSerial(2000, 5, 1), DateSerial(2000, 5, 1) + 0.75, -3.25, 0.0}) {
     g.minDate = minDate;
     const ItemPass pass = PrepareItemPass(g);
-    // Whole days, times of day, a time that rounds into the next day, and dates before the epoch.
+    // Whole days, times of day, a time that rounds into the next day, dates
+    // before the epoch and the first and last days a date can hold.
     for (const Date date : {DateSerial(2000, 5, 1), DateSerial(2000, 5, 9), DateSerial(2000, 5, 9) + 0.5,
-                            DateSerial(2000, 5, 9) + 0.999999999, -2.0, -2.5, 0.0, 1e12})
+                            DateSerial(2000, 5, 9) + 0.999999999, -2.0, -2.5, 0.0, DateSerial(100, 1, 1) - 0.5,
+                            DateSerial(9999, 12, 31), DateSerial(9999, 12, 31) + 0.5})
       EXPECT_EQ(DayIndexInPass(pass, date), DaysBetween(minDate, date)) << minDate << " " << date;
   }
 }

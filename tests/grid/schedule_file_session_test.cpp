@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "files/temp_folder.h"
+#include "support/temp_folder.h"
 #include "grid/grid_fixture.h"
 
 namespace vantrel::grid::testing {
 namespace {
 
-using files::testing::ReadBytes;
-using files::testing::TempFolder;
-using files::testing::WriteBytes;
+using vantrel::testing::ReadBytes;
+using vantrel::testing::TempFolder;
+using vantrel::testing::WriteBytes;
 
 const Date kMonday = DateSerial(2026, 3, 2);
 

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/error_expectations.h"
 #include "vantrel/core/error.h"
 #include "vantrel/platform/memory_property_store.h"
 #include "vantrel/platform/property_store_text.h"
+#include "support/error_expectations.h"
+#include "support/file_step_faults.h"
+#include "support/serial_date_limits.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::platform {
 namespace {
@@ -125,6 +132,20 @@ TEST(PropertyStoreTest, ValuesNoStoreCanKeepAreRefused) {
     EXPECT_EQ(ErrorNumberOf(write), errnum::kInvalidPropertyValue) << what;
   }
   EXPECT_EQ(store.Size(), 0u);
+}
+
+TEST(PropertyStoreTest, DatesTakeExactlyWhatADateCanHold) {
+  MemoryPropertyStore store;
+  for (const vantrel::testing::NamedDate& date : vantrel::testing::UnholdableDates()) {
+    EXPECT_EQ(ErrorNumberOf([&] { store.WriteDate("x", date.value); }), errnum::kInvalidPropertyValue) << date.name;
+    if (!std::isfinite(date.value)) continue;  // no store keeps these as numbers either
+    store.WriteDouble("number", date.value);
+    EXPECT_EQ(ErrorNumberOf([&] { store.ReadDate("number", 0); }), errnum::kOverflow) << date.name;
+  }
+  for (const vantrel::testing::NamedDate& date : vantrel::testing::HoldableLimitDates()) {
+    store.WriteDate("x", date.value);
+    EXPECT_EQ(store.ReadDate("x", 0), date.value) << date.name;
+  }
 }
 
 MemoryPropertyStore EveryKind() {
@@ -251,6 +272,33 @@ TEST_F(PropertyStoreFileTest, MissingOversizedAndUnwritableFilesRaiseTheirErrors
 
   EXPECT_EQ(ErrorNumberOf([&] { SavePropertyStore(MemoryPropertyStore(), directory_ / "no" / "such" / "dir"); }),
             errnum::kPathFileAccessError);
+}
+
+TEST_F(PropertyStoreFileTest, SavingGoesThroughTheSafeReplacement) {
+  const auto path = directory_ / "form1.properties";
+  MemoryPropertyStore first;
+  first.WriteLong("DayLength", 8);
+  SavePropertyStore(first, path);
+  const std::string saved = FormatPropertyStore(first);
+
+  // Each step of the replacement is the store's: a failing one leaves the
+  // saved file as it was and nothing beside it.
+  for (const auto& [step, error, number] : std::vector<std::tuple<vantrel::testing::Step, int, int32_t>>{
+           {vantrel::testing::Step::Write, ENOSPC, errnum::kDiskFull},
+           {vantrel::testing::Step::Sync, EIO, errnum::kDeviceIo},
+           {vantrel::testing::Step::Rename, EACCES, errnum::kPathFileAccessError}}) {
+    SCOPED_TRACE(vantrel::testing::StepName(step));
+    vantrel::testing::FaultyFileSteps steps;
+    steps.FailAt(step, error);
+    EXPECT_EQ(ErrorNumberOf([&] { SavePropertyStore(EveryKind(), path, steps); }), number);
+    EXPECT_EQ(vantrel::testing::ReadBytes(path.string()), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_), {}), 1);
+  }
+
+  vantrel::testing::FaultyFileSteps steps;
+  SavePropertyStore(EveryKind(), path, steps);
+  EXPECT_EQ(steps.Taken().back(), vantrel::testing::Step::SyncFolder);  // flushed to the disk, folder too
+  EXPECT_EQ(LoadPropertyStore(path), EveryKind());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "files/temp_folder.h"
+#include "support/temp_folder.h"
 #include "message_box_answerer.h"
 #include "qt_test_application.h"
 #include "vantrel/grid/schedule.h"
@@ -25,9 +25,9 @@
 namespace vantrel::demo {
 namespace {
 
-using files::testing::ReadBytes;
-using files::testing::TempFolder;
-using files::testing::WriteBytes;
+using vantrel::testing::ReadBytes;
+using vantrel::testing::TempFolder;
+using vantrel::testing::WriteBytes;
 
 // Answers in the order the test scripted them; an unscripted question is a test failure.
 class ScriptedPrompts : public DemoPrompts {

@@ -59,6 +59,9 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   Event() : slots_(std::make_shared<Slots>()) {}
+  // A raise still running keeps the handler list alive; emptying it here ends
+  // that raise, since a source that is gone has nothing more to say.
+  ~Event() { slots_->entries.clear(); }
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -71,11 +74,13 @@ class Event {
   // Calls every handler connected when the raise began; a handler disconnected
   // by an earlier one in the same raise is skipped. Each handler gets the
   // arguments as lvalues: moving them into the first would leave the later
-  // handlers an emptied value.
+  // handlers an emptied value. A handler may destroy this event's owner, so
+  // after the first call the raise touches only what it holds itself.
   void Raise(Args... args) const {
-    const auto snapshot = slots_->entries;
+    const std::shared_ptr<Slots> registry = slots_;
+    const auto snapshot = registry->entries;
     for (const auto& entry : snapshot) {
-      if (slots_->IsConnected(entry.id)) (*entry.handler)(args...);
+      if (registry->IsConnected(entry.id)) (*entry.handler)(args...);
     }
   }
   void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "vantrel/core/serial_date_range.h"
+
 namespace vantrel {
 
 namespace {
@@ -37,8 +39,10 @@ struct DayAndSecond {
 };
 
 // Rounds the time of day to the nearest second, carrying a full day forward.
+// Every helper that turns a date into whole numbers goes through here, so the
+// range check here keeps them all from converting what a date cannot hold.
 DayAndSecond Split(Date value) {
-  const double linear = Linear(value);
+  const double linear = Linear(RequireSerialDate(value));
   const double whole = std::floor(linear);
   int64_t dayNumber = static_cast<int64_t>(whole);
   int64_t second = std::llround((linear - whole) * kSecondsPerDay);
@@ -56,7 +60,7 @@ Date DateSerial(int yearValue, int monthValue, int dayValue) {
   const int64_t y = monthIndex >= 0 ? monthIndex / kMonthsPerYear : -((-monthIndex + kMonthsPerYear - 1) / kMonthsPerYear);
   const int m = static_cast<int>(monthIndex - y * kMonthsPerYear) + 1;
   const sys_days first = sys_days(year_month_day(year(static_cast<int>(y)), month(m), day(1)));
-  return static_cast<double>((first - kEpoch).count() + (dayValue - 1));
+  return static_cast<double>((first - kEpoch).count() + (static_cast<int64_t>(dayValue) - 1));
 }
 
 Date TimeSerial(int hour, int minute, int second) {

@@ -24,6 +24,9 @@ Date DateSerial(int year, int month, int day);
 // Builds a time of day; hours, minutes and seconds carry over the same way.
 Date TimeSerial(int hour, int minute, int second);
 
+// The helpers from here to AddDays raise Overflow (6) for a value a date
+// cannot hold (serial_date_range.h) rather than convert it.
+
 // Splits a serial date-time, with the time rounded to the nearest second.
 DateParts PartsOf(Date value);
 // 1 = Sunday .. 7 = Saturday.
@@ -41,7 +44,7 @@ int32_t MinutesOfDay(Date value);
 int64_t DaysBetween(Date a, Date b);
 int64_t MinutesBetween(Date a, Date b);
 
-// Exact calendar arithmetic on serial values.
+// Exact calendar arithmetic on serial values; the result is not range checked.
 Date AddDays(Date value, double days);
 Date AddMinutes(Date value, double minutes);
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "vantrel/core/error.h"
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/core/text_encoding.h"
-#include "vantrel/files/serial_date_range.h"
 
 namespace vantrel::files {
 

@@ -4,7 +4,7 @@
 
 #include "vantrel/core/error.h"
 #include "vantrel/core/text_encoding.h"
-#include "vantrel/files/serial_date_range.h"
+#include "vantrel/core/serial_date_range.h"
 
 namespace vantrel::files {
 
@@ -23,8 +23,7 @@ void ByteWriter::WriteF32(float value) { Append(std::bit_cast<uint32_t>(value));
 void ByteWriter::WriteF64(double value) { Append(std::bit_cast<uint64_t>(value)); }
 
 void ByteWriter::WriteSerialDate(Date value) {
-  if (!IsHoldableSerialDate(value)) throw Error::Overflow();
-  WriteF64(value);
+  WriteF64(RequireSerialDate(value));
 }
 
 void ByteWriter::WriteText(std::string_view utf8) {

@@ -9,7 +9,6 @@
 #include "vantrel/files/file_messages.h"
 #include "vantrel/files/file_ops.h"
 #include "vantrel/files/font_record.h"
-#include "vantrel/files/safe_file_replace.h"
 #include "vantrel/files/schedule_file_layout.h"
 #include "vantrel/files/settings_record.h"
 #include "vantrel/model/categories.h"
@@ -19,6 +18,7 @@
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
 #include "vantrel/platform/services.h"
+#include "vantrel/platform/safe_file_replace.h"
 
 namespace vantrel::FileOps {
 
@@ -113,7 +113,7 @@ bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& it
   try {
     const std::string bytes =
         EncodeSchedule(*Required(items), *Required(categories), *Required(settings), rooms.get());
-    files::ReplaceFileContents(path, bytes);
+    platform::ReplaceFileContents(path, bytes);
     items->Internal().SetDirty(false);
     categories->SetDirty(false);
     settings->SetDirty(false);

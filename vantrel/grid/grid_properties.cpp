@@ -9,6 +9,7 @@
 #include "vantrel/grid/object_required.h"
 #include "vantrel/grid/update_batch.h"
 #include "vantrel/core/error.h"
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/platform/services.h"
 
@@ -92,27 +93,29 @@ void GridEngine::SetDayLength(int32_t value) {
 }
 
 void GridEngine::SetStartTime(Date value) {
-  mStartTime = value;
+  mStartTime = RequireSerialDate(value);
   Settings()->SetStartTime(value);
   Refresh();
   NotifyHost("StartTime");
 }
 
 void GridEngine::SetMinDate(Date value) {
-  mMinDate = value;
+  mMinDate = RequireSerialDate(value);
   Settings()->SetMinDate(value);
   Refresh();
   NotifyHost("MinDate");
 }
 
 void GridEngine::SetMaxDate(Date value) {
-  mMaxDate = value;
+  mMaxDate = RequireSerialDate(value);
   Settings()->SetMaxDate(value);
   Refresh();
   NotifyHost("MaxDate");
 }
 
 void GridEngine::SetMinMaxDate(Date minDate, Date maxDate) {
+  RequireSerialDate(minDate);
+  RequireSerialDate(maxDate);
   if (DaysBetween(minDate, maxDate) < 0) throw Error(errnum::kMaxDateBeforeMinDate);
   mMinDate = minDate;
   mMaxDate = maxDate;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "vantrel/core/error.h"
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/core/text_compare.h"
 
 namespace vantrel {
@@ -18,14 +19,14 @@ void clsScheduleEl::SetCategories(std::shared_ptr<clsSchCategoryCol> value) {
 }
 
 void clsScheduleEl::SetItemDate(Date value) {
-  mItemDate = value;
+  mItemDate = RequireSerialDate(value);
   mDirty = true;
 }
 
 Date clsScheduleEl::StartTime() const { return TimeOfDayWholeMinutes(mStartTime); }
 
 void clsScheduleEl::SetStartTime(Date value) {
-  mStartTime = value;
+  mStartTime = RequireSerialDate(value);
   mDirty = true;
 }
 

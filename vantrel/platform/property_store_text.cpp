@@ -1,7 +1,5 @@
 #include "vantrel/platform/property_store_text.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <system_error>
 
 #include "vantrel/core/error.h"
+#include "vantrel/platform/safe_file_replace.h"
 
 namespace vantrel::platform {
 
@@ -282,8 +281,6 @@ bool HasControlBytes(std::string_view line) {
   return false;
 }
 
-Error AccessError() { return Error(errnum::kPathFileAccessError); }
-
 }  // namespace
 
 std::string FormatPropertyStore(const PropertyStore& store) {
@@ -333,39 +330,21 @@ MemoryPropertyStore ParsePropertyStore(std::string_view text) {
   return store;
 }
 
-void SavePropertyStore(const PropertyStore& store, const std::filesystem::path& path) {
-  const std::string content = FormatPropertyStore(store);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw AccessError();
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw AccessError();
-  }
+void SavePropertyStore(const PropertyStore& store, const std::filesystem::path& path, FileSteps& steps) {
+  ReplaceFileContents(path.string(), FormatPropertyStore(store), steps);
 }
 
 MemoryPropertyStore LoadPropertyStore(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) throw Error(errnum::kFileNotFound);
   const auto size = std::filesystem::file_size(path, error);
-  if (error) throw AccessError();
+  if (error) throw Error(errnum::kPathFileAccessError);
   if (size > kMaxPropertyStoreFileBytes) {
     throw Error(errnum::kInvalidFileFormat,
                 std::string(errnum::kInvalidFileFormat.description) + " (the file is too large)");
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw AccessError();
+  if (!in) throw Error(errnum::kPathFileAccessError);
   std::string content(static_cast<size_t>(size), '\0');
   in.read(content.data(), static_cast<std::streamsize>(content.size()));
   // The file may have shrunk since its size was taken; parse what was read.

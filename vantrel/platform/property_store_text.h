@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "vantrel/platform/memory_property_store.h"
+#include "vantrel/platform/safe_file_replace.h"
 
 namespace vantrel::platform {
 
@@ -31,9 +32,10 @@ inline constexpr std::uintmax_t kMaxPropertyStoreFileBytes = 16u * 1024u * 1024u
 std::string FormatPropertyStore(const PropertyStore& store);
 MemoryPropertyStore ParsePropertyStore(std::string_view text);
 
-// Saving writes a temporary file beside the target and renames it over the old
-// one, so a failed save leaves the previous file whole; failures raise 75.
-void SavePropertyStore(const PropertyStore& store, const std::filesystem::path& path);
+// Saving goes through ReplaceFileContents, so a failed save leaves the previous
+// file whole; failures raise its errors (75, 61, 57).
+void SavePropertyStore(const PropertyStore& store, const std::filesystem::path& path,
+                       FileSteps& steps = SystemFileSteps());
 // A missing file raises 53; an unreadable one 75; a malformed or oversized one 321.
 MemoryPropertyStore LoadPropertyStore(const std::filesystem::path& path);
 

@@ -33,7 +33,7 @@ bool PropertyValue::IsStorable() const {
   return std::visit(Overloaded{
                         [](float v) { return std::isfinite(v); },
                         [](double v) { return std::isfinite(v); },
-                        [](const StoredDate& d) { return d.value >= kMinStoredDate && d.value <= kMaxStoredDate; },
+                        [](const StoredDate& d) { return IsHoldableSerialDate(d.value); },
                         [](const FontDescription& f) {
                           return f.size > 0 && f.size <= kFontSizeMaxPoints && f.weight >= 0 &&
                                  f.weight <= kFontWeightMax;
@@ -105,9 +105,7 @@ Date PropertyValue::ToDate() const {
   if (std::holds_alternative<std::string>(value_) || std::holds_alternative<bool>(value_)) {
     throw Error::TypeMismatch();
   }
-  const double number = NumericValue();
-  if (!(number >= kMinStoredDate && number <= kMaxStoredDate)) throw Error::Overflow();
-  return number;
+  return RequireSerialDate(NumericValue());
 }
 
 std::string PropertyValue::ToText() const {

@@ -11,13 +11,10 @@
 
 #include "vantrel/core/color.h"
 #include "vantrel/core/serial_date.h"
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/platform/font_description.h"
 
 namespace vantrel::platform {
-
-// The serial date-times the store accepts: 1 January 100 to 31 December 9999.
-inline constexpr Date kMinStoredDate = -657434.0;
-inline constexpr Date kMaxStoredDate = 2958465.99999;
 
 class PropertyValue {
  public:
@@ -35,8 +32,8 @@ class PropertyValue {
 
   Kind GetKind() const { return static_cast<Kind>(value_.index()); }
 
-  // True for the values a store can keep: floating values finite, dates within
-  // kMinStoredDate..kMaxStoredDate, fonts with a size above 0 up to
+  // True for the values a store can keep: floating values finite, dates that a
+  // date can hold (IsHoldableSerialDate), fonts with a size above 0 up to
   // kFontSizeMaxPoints and a weight from 0 to kFontWeightMax.
   bool IsStorable() const;
 

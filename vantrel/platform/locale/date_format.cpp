@@ -1,21 +1,16 @@
 #include "vantrel/platform/locale/date_format.h"
 
-#include <cmath>
 #include <iterator>
 #include <vector>
 
 #include "vantrel/core/error.h"
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/core/text_compare.h"
 
 namespace vantrel::platform {
 
 namespace {
 
-constexpr int kFirstYear = 100;
-constexpr int kLastYear = 9999;
-// Far outside the years 100..9999 in either direction; keeps the calendar arithmetic in range
-// before the exact year check.
-constexpr double kSerialMagnitudeLimit = 4.0e6;
 constexpr int kHoursPerHalfDay = 12;
 constexpr int kYearsPerCentury = 100;
 constexpr size_t kLongYearRun = 4;
@@ -170,10 +165,11 @@ const std::string* NamedPattern(std::string_view pattern, const LocaleConvention
   return nullptr;
 }
 
+// PartsOf refuses what a date cannot hold; the last half second of 9999 still
+// rounds into a year no pattern can show.
 DateParts CheckedParts(Date value) {
-  if (!std::isfinite(value) || std::fabs(value) > kSerialMagnitudeLimit) throw Error::Overflow();
   const DateParts parts = PartsOf(value);
-  if (parts.year < kFirstYear || parts.year > kLastYear) throw Error::Overflow();
+  if (parts.year > kLastSerialYear) throw Error::Overflow();
   return parts;
 }
 

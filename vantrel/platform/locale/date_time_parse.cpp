@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/core/text_compare.h"
 
 namespace vantrel::platform {
@@ -19,8 +20,6 @@ constexpr int kWindowedYearDigits = 2;
 constexpr int kLastYearOfThisCentury = 29;
 constexpr int kThisCentury = 2000;
 constexpr int kLastCentury = 1900;
-constexpr int kFirstYear = 100;
-constexpr int kLastYear = 9999;
 constexpr int kMonthsInYear = 12;
 constexpr int kLongestMonth = 31;
 constexpr int kHoursPerHalfDay = 12;
@@ -257,7 +256,7 @@ class Reader {
     int year = found.year;
     if (found.yearDigits <= static_cast<size_t>(kWindowedYearDigits))
       year += year <= kLastYearOfThisCentury ? kThisCentury : kLastCentury;
-    if (year < kFirstYear || year > kLastYear || found.month < 1 || found.month > kMonthsInYear || found.day < 1 ||
+    if (year < kFirstSerialYear || year > kLastSerialYear || found.month < 1 || found.month > kMonthsInYear || found.day < 1 ||
         found.day > kLongestMonth)
       return std::nullopt;
     const Date value = DateSerial(year, found.month, found.day);

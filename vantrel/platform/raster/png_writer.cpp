@@ -2,9 +2,11 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <stdexcept>
+#include <string_view>
+
+#include "vantrel/core/error.h"
+#include "vantrel/platform/safe_file_replace.h"
 
 namespace vantrel::platform::raster {
 
@@ -55,20 +57,11 @@ std::vector<uint8_t> EncodePng(const PixelImage& image) {
 
 void WritePng(const PixelImage& image, const std::string& path) {
   const std::vector<uint8_t> encoded = EncodePng(image);
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) throw std::runtime_error("cannot create " + temporary);
-  const bool written = std::fwrite(encoded.data(), 1, encoded.size(), file) == encoded.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(temporary.c_str());
-    throw std::runtime_error("cannot write " + temporary);
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    throw std::runtime_error("cannot replace " + path + ": " + error.message());
+  try {
+    ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
+  } catch (const Error& error) {
+    // The renderer's user needs to know which file could not be written.
+    throw std::runtime_error("cannot write " + path + ": " + error.Description());
   }
 }
 

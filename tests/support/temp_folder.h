@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace vantrel::files::testing {
+namespace vantrel::testing {
 
 class TempFolder {
  public:
@@ -48,4 +48,4 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace vantrel::files::testing
+}  // namespace vantrel::testing
