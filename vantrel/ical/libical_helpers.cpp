@@ -7,10 +7,10 @@ namespace vantrel::ical {
 void KeepLibicalErrorsNonFatal() { icalerror_set_errors_are_fatal(0); }
 
 icalproperty* AddExtension(icalcomponent* component, const char* name, const std::string& value) {
-  // A text value, so that libical escapes commas, semicolons and line breaks.
+  // Untyped: libical would split a typed text value at its commas on reading.
   icalproperty* property = icalproperty_new(ICAL_X_PROPERTY);
   icalproperty_set_x_name(property, name);
-  icalproperty_set_value(property, icalvalue_new_text(value.c_str()));
+  icalproperty_set_value(property, icalvalue_new_x(value.c_str()));
   icalcomponent_add_property(component, property);
   return property;
 }
@@ -26,22 +26,6 @@ const char* ExtensionName(icalproperty* property) {
   return name ? name : "";
 }
 
-namespace {
-// An extension value read without a value type is the raw text: undo the text escapes here.
-std::string UnescapeText(const char* raw) {
-  std::string text;
-  for (const char* at = raw; *at; ++at) {
-    if (*at != '\\' || at[1] == '\0') {
-      text += *at;
-      continue;
-    }
-    ++at;
-    text += (*at == 'n' || *at == 'N') ? '\n' : *at;
-  }
-  return text;
-}
-}  // namespace
-
 std::string ExtensionText(icalproperty* property) {
   const icalvalue* value = icalproperty_get_value(property);
   if (!value) return {};
@@ -49,8 +33,9 @@ std::string ExtensionText(icalproperty* property) {
     const char* text = icalvalue_get_text(value);
     return text ? text : "";
   }
+  // libical undoes the text escapes of an untyped value itself.
   const char* raw = icalvalue_get_x(value);
-  return raw ? UnescapeText(raw) : "";
+  return raw ? raw : "";
 }
 
 std::optional<std::string> ExtensionParameter(icalproperty* property, const char* name) {
