@@ -1,6 +1,8 @@
 // vantrel-render: draws a schedule file, or the built-in sample, as a day grid
 // or a room grid on the headless platform and writes the grid surface to PNG.
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -14,6 +16,8 @@
 #include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
+#include "vantrel/core/error.h"
+#include "vantrel/ical/calendar_file.h"
 #include "vantrel/platform/headless/headless_services.h"
 #include "vantrel/platform/raster/png_writer.h"
 #include "vantrel/platform/raster/raster_surface.h"
@@ -30,6 +34,39 @@ void Fail(const std::string& message) { std::fprintf(stderr, "vantrel-render: %s
 
 void LoadSample(Schedule& control) { sample::LoadDaySample(control); }
 void LoadSample(RoomSchedule& control) { sample::LoadRoomSample(control); }
+
+bool IsCalendarFile(const std::string& path) {
+  const std::string extension = ".ics";
+  if (path.size() < extension.size()) return false;
+  std::string tail = path.substr(path.size() - extension.size());
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == extension;
+}
+
+// A calendar file fills the control's collections; what it cannot hold is listed on stderr.
+bool ImportCalendar(grid::GridEngine& engine, const std::string& path, bool room) {
+  try {
+    const auto report = ical::ImportCalendarFile(path, engine.ScheduleItems(), engine.Categories(),
+                                                 room ? engine.Rooms() : nullptr);
+    for (const auto& skipped : report.skipped)
+      std::fprintf(stderr, "vantrel-render: skipped %s: %s\n", skipped.what.c_str(), skipped.reason.c_str());
+    // A calendar has no view settings: show the days its items are on.
+    const auto& items = *engine.ScheduleItems();
+    if (items.Count() > 0) {
+      Date first = items.At(1)->ItemDate();
+      Date last = first;
+      for (int32_t position = 2; position <= items.Count(); ++position) {
+        first = std::min(first, items.At(position)->ItemDate());
+        last = std::max(last, items.At(position)->ItemDate());
+      }
+      engine.SetMinMaxDate(DateOnly(first), DateOnly(last));
+    }
+    return true;
+  } catch (const Error& error) {
+    Fail(path + ": " + error.Description());
+    return false;
+  }
+}
 
 bool ScrollTo(platform::ScrollBar& bar, const char* option, const std::optional<int>& position) {
   if (!position) return true;
@@ -54,7 +91,9 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes) {
       Fail("cannot open " + options.file + ": no such file, or it cannot be read");
       return kExitFailure;
     }
-    if (!grid::OpenScheduleFile(engine, options.file)) {
+    if (IsCalendarFile(options.file)) {
+      if (!ImportCalendar(engine, options.file, options.room)) return kExitFailure;
+    } else if (!grid::OpenScheduleFile(engine, options.file)) {
       Fail(options.file + " is not a schedule file that can be read");
       return kExitFailure;
     }
