@@ -1,6 +1,8 @@
 #include "vantrel/platform/safe_file_replace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +200,73 @@ TEST(SafeFileReplace, AFolderThatCannotBeFlushedIsNoErrorButAFailingDeviceIs) {
   EXPECT_EQ(ErrorNumberOf([&] { ReplaceFileContents(path, "new", steps); }), 57);
   EXPECT_EQ(ReadBytes(path), "new");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"week.sch"});
+}
+
+// What a save killed before its rename leaves behind.
+constexpr const char* kLeftTemporary = ".~vantrel-0123456789abcdef.tmp";
+
+TEST(SafeFileReplace, ATemporaryLeftByAnEndedSaveIsRemovedByTheNextSave) {
+  TempFolder folder;
+  const std::string path = folder.File("week.sch");
+  WriteBytes(folder.File(kLeftTemporary), "half a sche");
+  ReplaceFileContents(folder.File("other.sch"), "new");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"other.sch"}) << "any save into the folder clears up";
+}
+
+TEST(SafeFileReplace, OnlyFilesUnderTheTemporaryNamePatternAreRemoved) {
+  TempFolder folder;
+  const std::vector<std::string> kept = {".~vantrel-0123456789ABCDEF.tmp", ".~vantrel-0123456789abcde.tmp",
+                                         ".~vantrel-0123456789abcdef.tmp~", "~vantrel-0123456789abcdef.tmp",
+                                         "notes.tmp"};
+  for (const std::string& name : kept) WriteBytes(folder.File(name), "keep");
+  std::filesystem::create_directory(folder.File(".~vantrel-00000000000000aa.tmp"));
+  WriteBytes(folder.File("linked"), "keep");
+  std::filesystem::create_symlink(folder.File("linked"), folder.File(".~vantrel-00000000000000bb.tmp"));
+
+  ReplaceFileContents(folder.File("week.sch"), "new");
+  EXPECT_EQ(folder.Entries().size(), kept.size() + 4);
+  for (const std::string& name : kept) EXPECT_EQ(ReadBytes(folder.File(name)), "keep") << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File(".~vantrel-00000000000000aa.tmp")));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File(".~vantrel-00000000000000bb.tmp")));
+}
+
+TEST(SafeFileReplace, ATemporaryHeldByASaveInProgressIsLeftAlone) {
+  TempFolder folder;
+  const std::string held = folder.File(kLeftTemporary);
+  WriteBytes(held, "being written");
+  const int descriptor = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  ASSERT_EQ(::flock(descriptor, LOCK_EX | LOCK_NB), 0);
+  ReplaceFileContents(folder.File("week.sch"), "new");
+  EXPECT_EQ(ReadBytes(held), "being written");
+  ::close(descriptor);
+  ReplaceFileContents(folder.File("week.sch"), "newer");
+  EXPECT_FALSE(std::filesystem::exists(held)) << "once no one holds it, it is an abandoned temporary";
+}
+
+// Another save into the same folder, made between the closing of a save's
+// temporary file and its rename, must not take that file away.
+class StepsWithASaveBeforeTheRename : public FaultyFileSteps {
+ public:
+  explicit StepsWithASaveBeforeTheRename(std::string otherPath) : otherPath_(std::move(otherPath)) {}
+  int Rename(const std::string& from, const std::string& to) override {
+    ReplaceFileContents(otherPath_, "other");
+    return FaultyFileSteps::Rename(from, to);
+  }
+
+ private:
+  std::string otherPath_;
+};
+
+TEST(SafeFileReplace, ASaveInProgressHoldsItsTemporaryUntilTheRename) {
+  TempFolder folder;
+  const std::string path = folder.File("week.sch");
+  WriteBytes(path, "old");
+  StepsWithASaveBeforeTheRename steps(folder.File("other.sch"));
+  ReplaceFileContents(path, "new", steps);
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(ReadBytes(folder.File("other.sch")), "other");
+  EXPECT_EQ(folder.Entries().size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/file_step_faults.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace vantrel::testing {
@@ -21,6 +23,7 @@ void FaultyFileSteps::FailAt(Step step, int error, int times, int firstCall) {
 }
 
 int FaultyFileSteps::Begin(Step step) {
+  if (endAt_ != kNever && taken_.size() + 1 == endAt_) ::_exit(kEndedAtStepStatus);
   taken_.push_back(step);
   const int call = ++calls_[step];
   const auto fault = faults_.find(step);

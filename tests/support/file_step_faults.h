@@ -25,6 +25,9 @@ class FaultyFileSteps : public platform::FileSteps {
   // Each write hands at most this many bytes to the system; 0 makes every
   // write take nothing.
   void LimitWritesTo(size_t bytes) { writeLimit_ = bytes; }
+  // Ends the process, as a kill would, just before step number stepNumber of
+  // all steps taken (counted from 1) runs: for a child process only.
+  void EndProcessAt(size_t stepNumber) { endAt_ = stepNumber; }
 
   // Every step called, in order.
   const std::vector<Step>& Taken() const { return taken_; }
@@ -57,6 +60,11 @@ class FaultyFileSteps : public platform::FileSteps {
   static constexpr size_t kNoLimit = static_cast<size_t>(-1);
   size_t writeLimit_ = kNoLimit;
   int open_ = 0;
+  static constexpr size_t kNever = 0;
+  size_t endAt_ = kNever;
 };
+
+// The exit status of a process ended by EndProcessAt.
+inline constexpr int kEndedAtStepStatus = 77;
 
 }  // namespace vantrel::testing

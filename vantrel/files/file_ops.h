@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "vantrel/platform/safe_file_replace.h"
+
 namespace vantrel {
 class clsScheduleCol;
 class clsCategoryCol;
@@ -18,9 +20,11 @@ class clsRoomCol;
 
 namespace vantrel::FileOps {
 
+// The file steps are the system's own unless a test places failures in them.
 bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
               const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsProperties>& settings,
-              const std::shared_ptr<clsRoomCol>& rooms = nullptr);
+              const std::shared_ptr<clsRoomCol>& rooms = nullptr,
+              platform::FileSteps& steps = platform::SystemFileSteps());
 
 bool LoadFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
               const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsProperties>& settings,

@@ -109,11 +109,11 @@ std::string EncodeSchedule(const clsScheduleCol& items, const clsCategoryCol& ca
 
 bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
               const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsProperties>& settings,
-              const std::shared_ptr<clsRoomCol>& rooms) {
+              const std::shared_ptr<clsRoomCol>& rooms, platform::FileSteps& steps) {
   try {
     const std::string bytes =
         EncodeSchedule(*Required(items), *Required(categories), *Required(settings), rooms.get());
-    platform::ReplaceFileContents(path, bytes);
+    platform::ReplaceFileContents(path, bytes, steps);
     items->Internal().SetDirty(false);
     categories->SetDirty(false);
     settings->SetDirty(false);

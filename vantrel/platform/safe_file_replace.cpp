@@ -1,9 +1,11 @@
 #include "vantrel/platform/safe_file_replace.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,9 @@ constexpr mode_t kNewFileMode = 0666;  // narrowed by the process umask, as for 
 constexpr mode_t kPermissionBits = 07777;
 constexpr size_t kNameBufferSize = 40;
 constexpr int kRandomWordBits = 32;
+constexpr std::string_view kTemporaryPrefix = ".~vantrel-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr size_t kTemporaryDigits = 16;
 
 class SystemSteps final : public FileSteps {
  public:
@@ -61,8 +66,59 @@ std::string FolderOf(const std::string& path) {
 std::string TemporaryNameIn(const std::string& folder, std::random_device& random) {
   const uint64_t bits = (static_cast<uint64_t>(random()) << kRandomWordBits) | random();
   char name[kNameBufferSize];
-  std::snprintf(name, sizeof name, ".~vantrel-%016llx.tmp", static_cast<unsigned long long>(bits));
+  std::snprintf(name, sizeof name, "%s%016llx%s", kTemporaryPrefix.data(), static_cast<unsigned long long>(bits),
+                kTemporarySuffix.data());
   return (std::filesystem::path(folder) / name).string();
+}
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size()) return false;
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+  const std::string_view digits = name.substr(kTemporaryPrefix.size(), kTemporaryDigits);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A save holds an exclusive lock on its temporary file from its creation until
+// the rename is done, through a descriptor of its own that outlives the
+// closing of the written one. The system drops the lock when the process
+// ends, however it ends.
+class TemporaryLock {
+ public:
+  explicit TemporaryLock(int descriptor) : held_(::dup(descriptor)) {
+    if (held_ >= 0) ::flock(held_, LOCK_EX | LOCK_NB);
+  }
+  ~TemporaryLock() {
+    if (held_ >= 0) ::close(held_);
+  }
+  TemporaryLock(const TemporaryLock&) = delete;
+  TemporaryLock& operator=(const TemporaryLock&) = delete;
+
+ private:
+  int held_;
+};
+
+// True when no living save holds the file: its lock can be taken.
+bool IsAbandoned(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool abandoned = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+  ::close(descriptor);
+  return abandoned;
+}
+
+// A save killed before its rename leaves its temporary file behind; the next
+// save into the same folder removes it. Only files under this routine's own
+// name pattern that no save in progress holds are touched, and nothing that
+// goes wrong here stops the save.
+void RemoveAbandonedTemporaries(FileSteps& steps, const std::string& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!IsTemporaryName(entry->path().filename().string())) continue;
+    std::error_code statusError;
+    if (!std::filesystem::is_regular_file(entry->symlink_status(statusError))) continue;
+    const std::string path = entry->path().string();
+    if (IsAbandoned(path)) steps.Remove(path);
+  }
 }
 
 Error WriteError(int error) { return error == ENOSPC || error == EDQUOT ? Error(errnum::kDiskFull) : Error(errnum::kDeviceIo); }
@@ -131,8 +187,10 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes, F
   const std::string path = FileToReplace(givenPath);
   if (IsWriteProtected(path)) throw Error(errnum::kPathFileAccessError);
   const std::string folder = FolderOf(path);
+  RemoveAbandonedTemporaries(steps, folder);
   std::string temporary;
   int descriptor = CreateTemporary(steps, folder, temporary);
+  const TemporaryLock lock(descriptor);
 
   try {
     CopyPermissions(path, descriptor);

@@ -40,6 +40,10 @@ FileSteps& SystemFileSteps();
 // intact; a flush of the folder that fails after it (57) leaves the new
 // contents in place but not known to be durable. A symbolic link keeps
 // pointing at the file it named.
+//
+// A save killed before its rename leaves its temporary file behind. Each save
+// first removes such files from the folder: those under the temporary name
+// pattern that no save in progress holds locked.
 void ReplaceFileContents(const std::string& path, std::string_view bytes, FileSteps& steps = SystemFileSteps());
 
 }  // namespace vantrel::platform
