@@ -151,6 +151,12 @@ TEST_F(RenderJobTest, AnOrdinaryFileDrawsWithoutComplaint) {
   EXPECT_TRUE(std::filesystem::is_regular_file(png));
 }
 
+TEST_F(RenderJobTest, TheKeptSampleFilesAreOfTheirKinds) {
+  const std::string examples = std::string(VANTREL_TEST_DATA) + "/../../examples/";
+  EXPECT_EQ(FileOps::KindOfScheduleFile(examples + "day.sch"), ScheduleFileKind::Day);
+  EXPECT_EQ(FileOps::KindOfScheduleFile(examples + "rooms.sch"), ScheduleFileKind::Rooms);
+}
+
 TEST_F(RenderJobTest, CommandLineMistakesAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {"--demo"},

@@ -1,7 +1,7 @@
 # Installs the built library into a scratch prefix, then builds the example
 # host against it twice: with find_package, and with the pkg-config files.
 # A broken install (a header left out, a target or a link dependency not
-# exported) fails here.
+# exported) fails here. Last, a host using add_subdirectory is configured.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... [-DLAUNCHER=ccache] -P <this file>
 
@@ -57,3 +57,9 @@ separate_arguments(flags UNIX_COMMAND "${flags}")
 find_program(CXX NAMES c++ g++ REQUIRED)
 run_step("build the example with pkg-config" ${LAUNCHER} ${CXX} -fPIC ${example}/main.cpp -o ${WORK_DIR}/qt_schedule_pc
          ${flags})
+
+# A host that uses add_subdirectory instead: configuring is enough to see
+# which targets it gets.
+run_step("configure a host that adds Vantrel as a subdirectory"
+         ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/package/subdirectory_host -B ${WORK_DIR}/subdirectory-host ${generator}
+         -DVANTREL_SOURCE_DIR=${SOURCE_DIR})
