@@ -28,6 +28,20 @@ function(vantrel_make_include_root root)
   endforeach()
 endfunction()
 
+# Installs the headers at their place below the source tree, except the
+# detail/ folders: those are what the tests reach of the internals, and no
+# installed header includes them.
+function(vantrel_install_headers)
+  foreach(header IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${header})
+    if(relative MATCHES "/detail/")
+      continue()
+    endif()
+    get_filename_component(folder ${relative} DIRECTORY)
+    install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder} COMPONENT Development)
+  endforeach()
+endfunction()
+
 # vantrel_layer(<name> FOLDERS <folder>... [EXCLUDE <folder>...] [USES <layer>...]
 #               [LINK_ONLY <layer>...] [PUBLIC_LIBRARIES <lib>...] [PRIVATE_LIBRARIES <lib>...])
 #
@@ -81,7 +95,10 @@ function(vantrel_layer name)
     set(scope INTERFACE)
   endif()
   add_library(vantrel::${name} ALIAS ${target})
-  target_include_directories(${target} ${scope} ${root})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
+  # Installed, every layer's headers share one plain include/vantrel/ tree.
+  target_include_directories(${target} ${scope} $<BUILD_INTERFACE:${root}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  vantrel_install_headers(${headers})
   foreach(layer IN LISTS arg_USES)
     if(TARGET vantrel_${layer})
       target_link_libraries(${target} ${scope} vantrel_${layer})
@@ -98,5 +115,13 @@ function(vantrel_layer name)
   if(arg_PRIVATE_LIBRARIES)
     target_link_libraries(${target} PRIVATE ${arg_PRIVATE_LIBRARIES})
   endif()
+  # The Qt backend is an export set of its own, so that a host without Qt can
+  # use the rest of the package.
+  if(name STREQUAL "qt")
+    set(export_set VantrelWidgetsTargets)
+  else()
+    set(export_set VantrelCoreTargets)
+  endif()
+  install(TARGETS ${target} EXPORT ${export_set} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
   set_property(GLOBAL APPEND PROPERTY VANTREL_LAYERS ${name})
 endfunction()

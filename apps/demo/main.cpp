@@ -1,17 +1,19 @@
 // vantrel-demo: the grid controls in a real window. The day schedule and the
 // room schedule of the sample, with a File menu to open and save schedule files.
 //
-//   vantrel-demo [--room] [--screenshot FILE]
+//   vantrel-demo [--room] [--screenshot FILE] [--help]
 //
 // --room brings the room schedule to the front; --screenshot writes the window
-// to FILE (PNG) once it has been shown and painted, and quits.
+// to FILE (PNG) once it has been shown and painted, and quits. The command line
+// is read before Qt starts, so --help needs no display.
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <variant>
 
+#include "demo/demo_options.h"
 #include "demo/demo_window.h"
 #include "vantrel/qt/qt_services.h"
 
@@ -22,31 +24,21 @@ constexpr int kExitFailure = 1;
 // Time for the window system to map and paint the window before it is grabbed.
 constexpr int kScreenshotDelayMilliseconds = 500;
 
-struct DemoOptions {
-  bool room = false;
-  std::string screenshot;
-};
-
-bool ParseOptions(int argc, char** argv, DemoOptions& options) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--room") == 0) {
-      options.room = true;
-    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-      options.screenshot = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: vantrel-demo [--room] [--screenshot FILE]\n");
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto parsed = vantrel::demo::ParseDemoOptions(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "vantrel-demo: %s\n%s", error->c_str(), vantrel::demo::DemoUsageText().c_str());
+    return kExitUsage;
+  }
+  const vantrel::demo::DemoOptions& options = std::get<vantrel::demo::DemoOptions>(parsed);
+  if (options.help) {
+    std::fputs(vantrel::demo::DemoUsageText().c_str(), stdout);
+    return 0;
+  }
+
   QApplication application(argc, argv);
-  DemoOptions options;
-  if (!ParseOptions(argc, argv, options)) return kExitUsage;
 
   vantrel::qt::InstallQtServices();
   vantrel::demo::DemoWindow window;

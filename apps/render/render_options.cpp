@@ -20,18 +20,25 @@ std::optional<int> ParseInt(std::string_view text) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: vantrel-render FILE -o OUT.png [--room] [--width W --height H] [--scroll-x N --scroll-y N]\n"
-         "       vantrel-render --demo -o OUT.png [--room] [--width W --height H] [--scroll-x N --scroll-y N]\n"
+  return "usage: vantrel-render FILE -o OUT.png [--room | --day] [--width W --height H] [--scroll-x N --scroll-y N]\n"
+         "       vantrel-render --demo [--room] [-o OUT.png] [--save FILE.sch] [--width W --height H] ...\n"
          "\n"
          "Renders a schedule file, or with --demo a built-in sample fortnight, to a PNG picture of\n"
-         "the grid. FILE is a schedule file (format 1004, or the earlier 1002 and 1003).\n"
-         "  --room          draw a room grid (RoomSchedule) instead of a day grid (Schedule)\n"
+         "the grid. FILE is a schedule file (format 1004, or the earlier 1002 and 1003); a file\n"
+         "saved from a room grid holds a room list and is drawn as a room grid, any other as a\n"
+         "day grid. The line printed at the end says which grid was drawn.\n"
+         "  -o, --output F  write the picture to F (PNG)\n"
+         "  --room          draw a room grid (RoomSchedule), whatever the file holds\n"
+         "  --day           draw a day grid (Schedule), whatever the file holds\n"
+         "  --save F        save the schedule to the schedule file F (with --demo: a sample\n"
+         "                  file of the day grid, or of the room grid with --room)\n"
          "  --width W       control width in pixels (default 1280)\n"
          "  --height H      control height in pixels (default 800); the picture is the grid\n"
          "                  surface, which is the control less its 17-pixel scroll bars\n"
          "  --scroll-x N    first visible day index (day grid) or room number - 1 (room grid)\n"
          "  --scroll-y N    first visible row\n"
-         "Message boxes raised while rendering are printed to stderr; an error box fails the run.\n";
+         "Message boxes raised while rendering are printed to stderr; when the grid reports an\n"
+         "error, no picture is written and the exit status is 1.\n";
 }
 
 std::variant<RenderOptions, std::string> ParseOptions(int argc, const char* const* argv) {
@@ -55,8 +62,14 @@ std::variant<RenderOptions, std::string> ParseOptions(int argc, const char* cons
       options.help = true;
     } else if (arg == "--demo") {
       options.demo = true;
-    } else if (arg == "--room") {
-      options.room = true;
+    } else if (arg == "--room" || arg == "--day") {
+      const GridChoice choice = arg == "--room" ? GridChoice::Room : GridChoice::Day;
+      if (options.grid != GridChoice::FromFile && options.grid != choice) return std::string("give --room or --day, not both");
+      options.grid = choice;
+    } else if (arg == "--save") {
+      const auto text = value();
+      if (!text || text->empty()) return std::string(arg) + " needs a file name";
+      options.save = std::string(*text);
     } else if (arg == "-o" || arg == "--output") {
       const auto text = value();
       if (!text || text->empty()) return std::string(arg) + " needs a file name";
@@ -78,7 +91,7 @@ std::variant<RenderOptions, std::string> ParseOptions(int argc, const char* cons
   if (options.help) return options;
   if (options.demo && !options.file.empty()) return std::string("give either a schedule file or --demo, not both");
   if (!options.demo && options.file.empty()) return std::string("no schedule file given (or --demo)");
-  if (options.output.empty()) return std::string("no output file given (-o OUT.png)");
+  if (options.output.empty() && options.save.empty()) return std::string("no output file given (-o OUT.png)");
   return options;
 }
 

@@ -7,12 +7,17 @@
 
 namespace vantrel::render {
 
+// Which grid draws the schedule. A file's own kind is used unless an option
+// names one.
+enum class GridChoice { FromFile, Day, Room };
+
 struct RenderOptions {
   std::string file;  // the schedule file, empty with --demo
   bool demo = false;
-  bool room = false;
+  GridChoice grid = GridChoice::FromFile;
   bool help = false;
-  std::string output;
+  std::string output;  // the PNG; may be left out when the schedule is saved
+  std::string save;    // where to save the schedule, empty for no saving
   int width = 1280;
   int height = 800;
   std::optional<int> scrollX;

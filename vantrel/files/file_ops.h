@@ -7,6 +7,7 @@
 // A schedule without rooms passes no room list (nullptr).
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "vantrel/platform/safe_file_replace.h"
@@ -39,6 +40,12 @@ bool LoadFileOld_1003(const std::string& path, const std::shared_ptr<clsSchedule
                       const std::shared_ptr<clsCategoryCol>& categories,
                       const std::shared_ptr<clsProperties>& settings,
                       const std::shared_ptr<clsRoomCol>& rooms = nullptr);
+
+// Which grid a schedule file was saved from, told by what it holds: a room
+// grid's file carries its room list after the items. Nothing when the file
+// cannot be read as a schedule file; nothing is reported.
+enum class ScheduleFileKind { Day, Rooms };
+std::optional<ScheduleFileKind> KindOfScheduleFile(const std::string& path);
 
 // True when the file can be opened for reading (it is closed again at once).
 bool FileExists(const std::string& path);

@@ -2,6 +2,7 @@
 // record reader; a format descriptor says which records and fields a format has.
 #include <bit>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,17 +184,23 @@ void ReadRooms(BoundedByteReader& reader, clsRoomCol& rooms) {
   for (int32_t i = 0; i < count; ++i) rooms.Add(reader.ReadText());
 }
 
+// The category list, the groups and the items, which follow the settings.
+void ReadCollections(BoundedByteReader& reader, clsScheduleCol& items, clsCategoryCol& categories,
+                     const FormatDescriptor& format) {
+  ReadCategoryList(reader, categories, format.categoryListName);
+  if (format.groups) {
+    const std::shared_ptr<clsSchCategorySuperCol> groups = items.Categories();
+    if (!groups) throw Error(errnum::kObjectNotSet);
+    ReadGroups(reader, *groups);
+  }
+  ReadItems(reader, items, format);
+}
+
 // Everything after the header's descriptive texts.
 void ReadScheduleBody(BoundedByteReader& reader, const ScheduleTargets& targets, const FormatDescriptor& format) {
   files::ApplyFontFields(*targets.settings, files::ReadFontRecord(reader));
   files::ApplySettings(*targets.settings, files::ReadSettingsRecord(reader, format.settings), format.settings);
-  ReadCategoryList(reader, *targets.categories, format.categoryListName);
-  if (format.groups) {
-    const std::shared_ptr<clsSchCategorySuperCol> groups = targets.items->Categories();
-    if (!groups) throw Error(errnum::kObjectNotSet);
-    ReadGroups(reader, *groups);
-  }
-  ReadItems(reader, *targets.items, format);
+  ReadCollections(reader, *targets.items, *targets.categories, format);
   if (targets.rooms) ReadRooms(reader, *targets.rooms);
 
   targets.items->Internal().SetDirty(false);
@@ -274,6 +281,32 @@ bool LoadFileOld_1003(const std::string& path, const std::shared_ptr<clsSchedule
                       const std::shared_ptr<clsCategoryCol>& categories,
                       const std::shared_ptr<clsProperties>& settings, const std::shared_ptr<clsRoomCol>& rooms) {
   return LoadEarlierFormat(path, ScheduleTargets{items, categories, settings, rooms}, kFormat1003);
+}
+
+std::optional<ScheduleFileKind> KindOfScheduleFile(const std::string& path) {
+  try {
+    const std::vector<uint8_t> bytes = files::ReadWholeFile(path);
+    BoundedByteReader reader(bytes);
+    reader.ReadF32();
+    const int32_t number = reader.ReadI32();
+    const FormatDescriptor* format = number == files::kFormatCurrent ? &kCurrentFormat
+                                     : number == files::kFormat1003  ? &kFormat1003
+                                     : number == files::kFormat1002  ? &kFormat1002
+                                                                     : nullptr;
+    if (format == nullptr) return std::nullopt;
+    ReadDescriptiveTexts(reader);
+    files::ReadFontRecord(reader);
+    files::ReadSettingsRecord(reader, format->settings);
+    // Read into throwaway collections: only where the items end matters.
+    const auto items = std::make_shared<clsScheduleCol>();
+    const auto categories = std::make_shared<clsCategoryCol>();
+    ReadCollections(reader, *items, *categories, *format);
+    // The room grid writes its room list after the items, even an empty one;
+    // the day grid's files end with the items.
+    return reader.AtEnd() ? ScheduleFileKind::Day : ScheduleFileKind::Rooms;
+  } catch (...) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace vantrel::FileOps

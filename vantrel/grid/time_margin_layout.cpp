@@ -24,6 +24,13 @@ int32_t MarginTickX(int32_t marginWidth) { return ToLong((marginWidth - 1) * kLa
 
 int32_t MarginLabelRight(int32_t marginWidth) { return ToLong(marginWidth * kLabelShare); }
 
+// GCC 12 warns with -Wrestrict about the memcpy inside std::string's own
+// inlined code here, for sizes no string can have: a known false positive of
+// that compiler (its bug 105329), not an overlap in this code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::vector<MarginRow> LayoutTimeMargin(const GridState& g) {
   const int64_t perHour = IntDiv(kMinutesPerHour, g.scheduleIncrement);
   const bool hourly = g.scheduleIncrement == kMinutesPerHour;
@@ -57,5 +64,8 @@ std::vector<MarginRow> LayoutTimeMargin(const GridState& g) {
   }
   return rows;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace vantrel::grid

@@ -238,6 +238,13 @@ std::string FormatDateTime(Date value, std::string_view pattern, const LocaleCon
   return RenderPattern(value, pattern, conventions, false);
 }
 
+// GCC 12 warns with -Wrestrict about the memcpy inside std::string's own
+// inlined code here, for sizes no string can have: a known false positive of
+// that compiler (its bug 105329), not an overlap in this code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string StandardDateText(Date value, const LocaleConventions& conventions) {
   const DateParts parts = CheckedParts(value);
   const bool zeroDate = DateOnly(value) == 0;
@@ -247,5 +254,8 @@ std::string StandardDateText(Date value, const LocaleConventions& conventions) {
   if (!midnight) text += " " + RenderPattern(value, conventions.longTime, conventions, false);
   return text;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace vantrel::platform

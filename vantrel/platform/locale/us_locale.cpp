@@ -2,6 +2,13 @@
 
 namespace vantrel::platform {
 
+// GCC 12 warns with -Wrestrict about the memcpy inside std::string's own
+// inlined code here, for sizes no string can have: a known false positive of
+// that compiler (its bug 105329), not an overlap in this code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 LocaleConventions UnitedStatesConventions() {
   LocaleConventions c;
   c.shortDate = "M/d/yyyy";
@@ -23,6 +30,9 @@ LocaleConventions UnitedStatesConventions() {
   c.abbreviatedMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   return c;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 UnitedStatesLocale::UnitedStatesLocale() : ConventionLocale(UnitedStatesConventions()) {}
 
