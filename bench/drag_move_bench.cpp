@@ -22,16 +22,11 @@
 namespace {
 
 using vantrel::bench::CollectingReporter;
-using vantrel::bench::kDaysInView;
-using vantrel::bench::kDaysInYear;
-using vantrel::bench::kFirstDayInView;
-
-constexpr int kItemsInView = 1000;
+using vantrel::bench::kItemsInView;
 constexpr int kMostItems = 32767;
 constexpr int kPoints = 1024;
 // Points stay this far from every edge zone, so that no report scrolls.
 constexpr float kClearOfZones = 40;
-constexpr unsigned kOtherDaysSeed = 20241231;
 constexpr unsigned kPointsSeed = 11;
 constexpr int16_t kOver = 2;
 // The two columns and the row a drop alternates between, so that no drop lands where the item is.
@@ -39,21 +34,9 @@ constexpr int kFirstDropColumn = 2;
 constexpr int kSecondDropColumn = 5;
 constexpr int kDropRow = 6;
 
+// With ConflictWarn on and an item in view selected, as a held press leaves it.
 std::unique_ptr<vantrel::Schedule> MakeYear(int count) {
-  auto schedule = vantrel::bench::MakeEmptyYear();
-  std::mt19937 random(vantrel::bench::kSeed);
-  vantrel::bench::AddRandomItems(*schedule, kItemsInView, vantrel::bench::DaysFrom(kFirstDayInView, kDaysInView),
-                                 random);
-  if (count > kItemsInView) {
-    std::mt19937 other(kOtherDaysSeed);
-    std::uniform_int_distribution<int> day(0, kDaysInYear - kDaysInView - 1);
-    const auto outOfView = [&](std::mt19937& r) {
-      const int d = day(r);
-      return d < kFirstDayInView ? d : d + kDaysInView;
-    };
-    vantrel::bench::AddRandomItems(*schedule, count - kItemsInView, outOfView, other);
-  }
-  vantrel::bench::ShowFortnight(*schedule);
+  auto schedule = vantrel::bench::MakeYearWithFortnightInView(count);
   schedule->SetConflictWarn(true);
   // The first item is one of those in view.
   schedule->SetSelectedItem(schedule->ScheduleItems()->At(1));

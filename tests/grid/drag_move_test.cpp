@@ -43,16 +43,6 @@ class DragMoveTest : public PointerFixture {
     for (const auto& box : Boxes()) captions.push_back(box.caption);
     return captions;
   }
-  // Three rooms, the day from 08:00 for 10 hours.
-  std::unique_ptr<RoomSchedule> MakeRooms() {
-    auto rooms = Make<RoomSchedule>(0);
-    rooms->SetCategoryBar(false);
-    for (const char* name : {"North", "South", "East"}) rooms->Rooms()->Add(name);
-    rooms->SetStartTime(TimeSerial(8, 0, 0));
-    rooms->SetDayLength(10);
-    rooms->Resize(800, 600);
-    return rooms;
-  }
   static float RoomRowY(int row) { return static_cast<float>(kRoomHeader + row * kRowHeight + 4) + kDropPointAbove; }
 };
 
@@ -194,7 +184,7 @@ TEST_F(DragMoveTest, ADropRightOfMaxDateMovesTheItemOutOfView) {
 }
 
 TEST_F(DragMoveTest, ARoomMoveWritesTheLastRoomPullsTheTimeBackAndKeepsTheDate) {
-  auto rooms = MakeRooms();
+  auto rooms = MakeThreeRooms();
   GridEngine& engine = EngineOf(*rooms);
   const auto item = rooms->ScheduleItems()->Add("", DateSerial(1980, 1, 1), TimeSerial(9, 0, 0), 90, "Item",
                                                 Variant(), "North");
@@ -211,7 +201,7 @@ TEST_F(DragMoveTest, ARoomMoveWritesTheLastRoomPullsTheTimeBackAndKeepsTheDate) 
 }
 
 TEST_F(DragMoveTest, AnItemInAnUnknownRoomShowsItsStoredRoomAndMoves) {
-  auto rooms = MakeRooms();
+  auto rooms = MakeThreeRooms();
   GridEngine& engine = EngineOf(*rooms);
   const auto item = rooms->ScheduleItems()->Add("", DateSerial(1980, 1, 1), TimeSerial(9, 0, 0), 60, "Item",
                                                 Variant(), "Gone");
@@ -244,7 +234,7 @@ TEST_F(DragMoveTest, TheTipNamesTheTargetAtTheControlsCornerAndRepeatsAreSkipped
 }
 
 TEST_F(DragMoveTest, TheRoomTipIsLimitedAsTheDrop) {
-  auto rooms = MakeRooms();
+  auto rooms = MakeThreeRooms();
   GridEngine& engine = EngineOf(*rooms);
   const auto item = rooms->ScheduleItems()->Add("", DateSerial(1980, 1, 1), TimeSerial(9, 0, 0), 90, "Item",
                                                 Variant(), "North");

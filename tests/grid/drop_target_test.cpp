@@ -14,16 +14,6 @@ namespace {
 class DropTargetTest : public PointerFixture {
  protected:
   const platform::Locale& Locale() const { return platform_.Locale(); }
-  // Three rooms, the day from 08:00 for 10 hours, rows of 30 minutes.
-  std::unique_ptr<RoomSchedule> MakeRooms() {
-    auto rooms = Make<RoomSchedule>(0);
-    rooms->SetCategoryBar(false);
-    for (const char* name : {"North", "South", "East"}) rooms->Rooms()->Add(name);
-    rooms->SetStartTime(TimeSerial(8, 0, 0));
-    rooms->SetDayLength(10);
-    rooms->Resize(800, 600);
-    return rooms;
-  }
   static int RoomRowY(int row) { return kRoomHeader + row * kRowHeight; }
 };
 
@@ -61,7 +51,7 @@ TEST_F(DropTargetTest, ADropRightOfMaxDateTakesTheLaterDayUnlimited) {
 }
 
 TEST_F(DropTargetTest, ARoomGridLimitsTheRoomAndPullsTheTimeBackToEndWithTheDay) {
-  auto rooms = MakeRooms();
+  auto rooms = MakeThreeRooms();
   const GridState g = EngineOf(*rooms).State();
   struct Case {
     int x, y, length;

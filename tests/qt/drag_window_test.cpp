@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "qt_test_application.h"
+#include "real_pointer.h"
 #include "sample_week.h"
 #include "vantrel/files/file_ops.h"
 #include "vantrel/grid/detail/engine_access.h"
@@ -28,6 +26,7 @@
 namespace vantrel::qt {
 namespace {
 
+// The drag, the question and its answer take a few seconds of real time.
 constexpr int kWaitMilliseconds = 15000;
 constexpr int kPollMilliseconds = 20;
 constexpr int kIntoItemX = 30;
@@ -35,22 +34,10 @@ constexpr int kIntoItemX = 30;
 constexpr int kIntoItemY = 20;
 constexpr int kMinutesPerHour = 60;
 
-bool HaveXServerAndXdotool() {
-  return QGuiApplication::platformName() == QStringLiteral("xcb") &&
-         !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-}
+using vantrel::testing::HaveXServerAndXdotool;
+using vantrel::testing::WaitFor;
 
 QStringList At(const QPoint& screen) { return {QString::number(screen.x()), QString::number(screen.y())}; }
-
-bool WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < kWaitMilliseconds) {
-    testing::ProcessEvents();
-    if (condition()) return true;
-  }
-  return condition();
-}
 
 TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) {
   if (!HaveXServerAndXdotool()) GTEST_SKIP() << "needs an X display and xdotool";
@@ -100,7 +87,7 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
           At(drop + QPoint(1, 0)) +
           QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")}));
 
-  const bool moved = WaitFor([&] { return item->ItemDate() != oldDate; });
+  const bool moved = WaitFor([&] { return item->ItemDate() != oldDate; }, kWaitMilliseconds);
   answerer.stop();
   ASSERT_TRUE(moved) << "question seen: " << question;
   EXPECT_EQ(item->ItemDate(), AddDays(oldDate, 2));
