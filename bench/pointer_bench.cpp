@@ -20,35 +20,10 @@
 namespace {
 
 using vantrel::bench::CollectingReporter;
-using vantrel::bench::kDaysInView;
-using vantrel::bench::kDaysInYear;
-using vantrel::bench::kFirstDayInView;
-
-constexpr int kItemsInView = 1000;
+using vantrel::bench::kItemsInView;
 constexpr int kMostItems = 32767;
 constexpr int kPoints = 1024;
-constexpr unsigned kOtherDaysSeed = 20241231;
 constexpr unsigned kPointsSeed = 7;
-
-// The fortnight's items; for the larger schedule as many again as make up
-// `count` on the days out of view.
-std::unique_ptr<vantrel::Schedule> MakeYear(int count) {
-  auto schedule = vantrel::bench::MakeEmptyYear();
-  std::mt19937 random(vantrel::bench::kSeed);
-  vantrel::bench::AddRandomItems(*schedule, kItemsInView, vantrel::bench::DaysFrom(kFirstDayInView, kDaysInView),
-                                 random);
-  if (count > kItemsInView) {
-    std::mt19937 other(kOtherDaysSeed);
-    std::uniform_int_distribution<int> day(0, kDaysInYear - kDaysInView - 1);
-    const auto outOfView = [&](std::mt19937& r) {
-      const int d = day(r);
-      return d < kFirstDayInView ? d : d + kDaysInView;
-    };
-    vantrel::bench::AddRandomItems(*schedule, count - kItemsInView, outOfView, other);
-  }
-  vantrel::bench::ShowFortnight(*schedule);
-  return schedule;
-}
 
 // Points over the grid area, right of the bars and below the headers.
 std::vector<vantrel::grid::PointerPoint> PointsOverTheGrid(vantrel::grid::GridEngine& engine) {
@@ -64,7 +39,7 @@ std::vector<vantrel::grid::PointerPoint> PointsOverTheGrid(vantrel::grid::GridEn
 }
 
 void HoverYear(benchmark::State& state, int count) {
-  auto schedule = MakeYear(count);
+  auto schedule = vantrel::bench::MakeYearWithFortnightInView(count);
   vantrel::grid::GridEngine& engine = EngineOf(*schedule);
   const auto points = PointsOverTheGrid(engine);
   size_t next = 0;
@@ -79,7 +54,7 @@ void HoverYear(benchmark::State& state, int count) {
 }
 
 void WalkYear(benchmark::State& state, int count) {
-  auto schedule = MakeYear(count);
+  auto schedule = vantrel::bench::MakeYearWithFortnightInView(count);
   const auto points = PointsOverTheGrid(EngineOf(*schedule));
   const vantrel::clsScheduleCol& items = *schedule->ScheduleItems();
   size_t next = 0;

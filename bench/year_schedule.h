@@ -106,6 +106,27 @@ inline DayPicker DaysFrom(int firstDay, int days) {
   };
 }
 
+// The fortnight's 1,000 items in view; for a larger `count` as many again
+// as make up `count` on the days out of view. Drawn and scrolled to the fortnight.
+inline constexpr int kItemsInView = 1000;
+inline constexpr unsigned kOtherDaysSeed = 20241231;
+inline std::unique_ptr<Schedule> MakeYearWithFortnightInView(int count) {
+  auto schedule = MakeEmptyYear();
+  std::mt19937 random(kSeed);
+  AddRandomItems(*schedule, kItemsInView, DaysFrom(kFirstDayInView, kDaysInView), random);
+  if (count > kItemsInView) {
+    std::mt19937 other(kOtherDaysSeed);
+    std::uniform_int_distribution<int> day(0, kDaysInYear - kDaysInView - 1);
+    const auto outOfView = [&](std::mt19937& r) {
+      const int d = day(r);
+      return d < kFirstDayInView ? d : d + kDaysInView;
+    };
+    AddRandomItems(*schedule, count - kItemsInView, outOfView, other);
+  }
+  ShowFortnight(*schedule);
+  return schedule;
+}
+
 // Keeps each benchmark's times per iteration so the summary can compare them.
 // Ratios are taken from processor time: on a machine shared with other work
 // the wall-clock times swing with the load, the work done does not.

@@ -86,6 +86,17 @@ class PointerFixture : public GridFixture {
     schedule->Resize(800, 600);
     return schedule;
   }
+  // A room grid without category bars: North, South and East, the day from
+  // 08:00 for 10 hours, rows of 30 minutes.
+  std::unique_ptr<RoomSchedule> MakeThreeRooms() {
+    auto rooms = Make<RoomSchedule>(0);
+    rooms->SetCategoryBar(false);
+    for (const char* name : {"North", "South", "East"}) rooms->Rooms()->Add(name);
+    rooms->SetStartTime(TimeSerial(8, 0, 0));
+    rooms->SetDayLength(10);
+    rooms->Resize(800, 600);
+    return rooms;
+  }
   // An item of May 2000 at a time of day, with its display text.
   static std::shared_ptr<clsScheduleEl> Add(Schedule& s, int day, int hour, int minute, int length,
                                             const std::string& text = "Item") {

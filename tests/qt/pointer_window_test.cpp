@@ -7,17 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QStandardPaths>
 #include <QToolTip>
-#include <functional>
 #include <memory>
 
 #include "qt_test_application.h"
+#include "real_pointer.h"
 #include "sample_week.h"
 #include "vantrel/platform/locale.h"
 #include "vantrel/qt/picture_box_widget.h"
@@ -29,34 +27,14 @@ namespace vantrel::qt {
 namespace {
 
 
-// How long the window system and the tool tip's hover delay may take.
-constexpr int kWaitMilliseconds = 5000;
+using vantrel::testing::HaveXServerAndXdotool;
+using vantrel::testing::MovePointerTo;
+using vantrel::testing::WaitFor;
+
 // Where in the item the pointer rests: clear of its category stripe and its edges.
 constexpr int kIntoItemX = 30;
 constexpr int kIntoItemY = 8;
 constexpr int kBesideWindow = 40;
-
-bool HaveXServerAndXdotool() {
-  return QGuiApplication::platformName() == QStringLiteral("xcb") &&
-         !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-}
-
-// Moves the real pointer to a screen point and waits until the server has moved it.
-bool MovePointerTo(const QPoint& screen) {
-  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                                      QString::number(screen.x()), QString::number(screen.y())}) == 0;
-}
-
-// Lets Qt work until the condition holds or the wait is over.
-bool WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < kWaitMilliseconds) {
-    testing::ProcessEvents();
-    if (condition()) return true;
-  }
-  return condition();
-}
 
 class PointerWindow : public ::testing::Test {
  protected:

@@ -371,6 +371,43 @@ class GridEngine : public GridEvents {
   Connection mTipTick;
   Connection mVScrollThumb;
   Connection mHScrollThumb;
+
+  // ---- Moving items by drag and drop: the drag started by a held press, its
+  // reports over the grid and the drop (drag_move.cpp) ----
+ public:
+  // Raised when a press on an item was held long enough to move it: the front
+  // end starts a drag whose source is the grid surface (picScreenWindow) and
+  // reports it back through DragOver and DragDrop.
+  Event<> GridDragRequested;
+  // A drag passing over the grid surface: its source (the widget that started
+  // it, nullptr for one the library does not know), the pointer in pixels on
+  // picScreen, and the state (enter, leave, over), which is not used.
+  void DragOver(const platform::PictureBox* source, float x, float y, int16_t state);
+  // A drop on the grid surface.
+  void DragDrop(const platform::PictureBox* source, float x, float y);
+  // Shows where the dragged item would land for a drop point in whole pixels,
+  // in the floating tip at the control's top-left corner.
+  void ShowDragTip(int32_t x, int32_t y);
+  int32_t ScrollDirection() const { return mScrollDirection; }
+  bool ScrollTick() const { return mScrollTick; }
+
+ private:
+  void ConnectDragHandling();
+  void StartItemDrag();
+  bool IsOwnSurface(const platform::PictureBox* source) const { return source == mScreenWindow.get(); }
+  std::string DragTipText(int32_t x, int32_t y) const;
+  void AutoScrollStep();
+  // The drop once the source is known to be the own surface: questions,
+  // writes and the repaint.
+  void DropSelectedItem(float x, float y);
+  // The name the move question shows for an item's stored Room.
+  std::string ShownRoomName(const std::string& room) const;
+
+  float mLastDragX = 0;
+  float mLastDragY = 0;
+  int32_t mScrollDirection = 0;
+  bool mScrollTick = false;
+  Connection mScrollTimerTick;
 };
 
 }  // namespace vantrel::grid

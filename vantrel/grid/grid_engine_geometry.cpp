@@ -2,6 +2,7 @@
 // the plain layout functions.
 
 #include "vantrel/grid/grid_engine.h"
+#include "vantrel/grid/drop_target.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/core/arithmetic.h"
 #include "vantrel/platform/placement.h"
@@ -88,14 +89,7 @@ int32_t GridEngine::GetRoomCount() const { return grid::GetRoomCount(State()); }
 int64_t GridEngine::GetVisibleDayCount() const { return grid::GetVisibleColumnCount(State()); }
 int64_t GridEngine::GetVisibleRoomCount() const { return grid::GetVisibleColumnCount(State()); }
 
-Date GridEngine::GetTimeFromY(double y) const {
-  // Through the locale's short time and back: the row's time of day in whole
-  // minutes, whatever day the arithmetic landed on.
-  const platform::Locale& locale = *mServices.locale;
-  const std::optional<Date> time = locale.ParseDateTime(locale.ShortTime(RowTimeFromY(State(), y)));
-  if (!time) throw Error::TypeMismatch();
-  return *time;
-}
+Date GridEngine::GetTimeFromY(double y) const { return RowTimeThroughLocale(State(), *mServices.locale, y); }
 
 Date GridEngine::GetDateFromX(double x) const { return grid::GetDateFromX(State(), x); }
 int64_t GridEngine::GetRoomFromX(double x) const { return grid::GetRoomFromX(State(), x); }

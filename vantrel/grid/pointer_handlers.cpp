@@ -31,6 +31,7 @@ void GridEngine::ConnectPointerHandling() {
   mTipTick = mTimer3->Tick.Connect([this] { OnTipCheck(); });
   mVScrollThumb = mVScroll->Scroll.Connect([this] { OnThumbScroll(*mVScroll); });
   mHScrollThumb = mHScroll->Scroll.Connect([this] { OnThumbScroll(*mHScroll); });
+  ConnectDragHandling();
 }
 
 int32_t GridEngine::ItemAt(float x, float y) const {
@@ -168,9 +169,10 @@ void GridEngine::PointerDoubleClick() {
 }
 
 void GridEngine::OnHoldElapsed() {
-  // Held long enough without a release: the item's drag starts here once
-  // moving items is built. The timer has done its part either way.
+  // Held long enough without a release: the item's drag starts. The timer
+  // has done its part either way.
   mTimer1->SetEnabled(false);
+  StartItemDrag();
 }
 
 bool GridEngine::ShowCategoryTip(int32_t x, int32_t y) {

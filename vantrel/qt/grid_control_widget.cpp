@@ -7,8 +7,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QPointer>
 #include <stdexcept>
+#include <utility>
 
+#include "vantrel/grid/drop_target.h"
 #include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/qt/input_codes.h"
 #include "vantrel/qt/no_modal_loop_scope.h"
@@ -55,6 +58,12 @@ void GridControlWidget::Attach(grid::GridEngine& engine) {
   pointerUp_ = PointerUp.Connect(
       [this](int16_t button, int16_t shift, float x, float y) { engine_->PointerUp(button, shift, x, y); });
   pointerDoubleClick_ = PointerDoubleClick.Connect([this] { engine_->PointerDoubleClick(); });
+  // Only drags whose source is this grid's surface reach these (ForwardDrag).
+  dragRequested_ = engine.GridDragRequested.Connect([this] { StartGridDrag(); });
+  dragOver_ = DragOver.Connect([this](float x, float y, DragState state) {
+    engine_->DragOver(&engine_->picScreenWindow(), x, y, static_cast<int16_t>(state));
+  });
+  dragDrop_ = DragDrop.Connect([this](float x, float y) { engine_->DragDrop(&engine_->picScreenWindow(), x, y); });
   surfaceWindow_->ShowSurface(surface);
   surfaceWindow_->setMouseTracking(true);
   surfaceWindow_->setFocusPolicy(Qt::StrongFocus);
@@ -76,6 +85,9 @@ void GridControlWidget::Detach() {
   pointerMove_.Disconnect();
   pointerUp_.Disconnect();
   pointerDoubleClick_.Disconnect();
+  dragRequested_.Disconnect();
+  dragOver_.Disconnect();
+  dragDrop_.Disconnect();
   if (surfaceWindow_) surfaceWindow_->ShowSurface(nullptr);
   surfaceWindow_ = nullptr;
   engine_ = nullptr;
@@ -148,8 +160,8 @@ bool GridControlWidget::ForwardDrag(QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
-      // Only the grid's own drags land here.
-      if (!drag->mimeData()->hasFormat(kGridDragFormat)) {
+      // Only the grid's own drags land here: not other programs', not another grid's.
+      if (!drag->mimeData()->hasFormat(kGridDragFormat) || drag->source() != surfaceWindow_) {
         drag->ignore();
         return true;
       }
@@ -164,9 +176,9 @@ bool GridControlWidget::ForwardDrag(QEvent* event) {
       return true;
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      if (!drop->mimeData()->hasFormat(kGridDragFormat)) return true;
+      if (!drop->mimeData()->hasFormat(kGridDragFormat) || drop->source() != surfaceWindow_) return true;
       drop->acceptProposedAction();
-      DragDrop.Raise(X(drop->position()), Y(drop->position()));
+      pendingDrop_ = drop->position();
       return true;
     }
     default:
@@ -206,7 +218,29 @@ void GridControlWidget::StartGridDrag() {
   auto* data = new QMimeData();
   data->setData(kGridDragFormat, QByteArray());
   drag->setMimeData(data);
+  QPoint hotSpot;
+  const QPixmap image = DragImage(hotSpot);
+  if (!image.isNull()) {
+    drag->setPixmap(image);
+    drag->setHotSpot(hotSpot);
+  }
+  pendingDrop_.reset();
+  const QPointer<GridControlWidget> self(this);
   drag->exec(Qt::MoveAction);
+  if (!self || !pendingDrop_) return;
+  const QPointF at = *std::exchange(pendingDrop_, std::nullopt);
+  DragDrop.Raise(X(at), Y(at));
+}
+
+QPixmap GridControlWidget::DragImage(QPoint& hotSpot) const {
+  const std::shared_ptr<clsScheduleEl>& item = engine_->SelectedItem();
+  if (!item || item->DrawLeft() == clsScheduleEl::kNotDrawn || item->DrawWidth() <= 0 || item->DrawHeight() <= 0)
+    return {};
+  const QRect box(item->DrawLeft(), item->DrawTop(), item->DrawWidth(), item->DrawHeight());
+  // Held where it was pressed across, and by its top edge at the drop point
+  // above the pointer, so the image's top row is the row it lands in.
+  hotSpot = QPoint(static_cast<int>(engine_->DownX()) - box.left(), static_cast<int>(grid::kDropPointAbove));
+  return surfaceWindow_->grab(box);
 }
 
 }  // namespace vantrel::qt

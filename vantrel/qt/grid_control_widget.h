@@ -15,6 +15,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "vantrel/grid/grid_engine.h"
@@ -60,7 +61,8 @@ class GridControlWidget : public QWidget {
   Event<float, float> DragDrop;
 
   // Starts a drag from the grid surface (an item being moved) and returns when
-  // it was dropped or cancelled.
+  // it was dropped or cancelled. The drop is reported once the drag is over,
+  // so that the questions it asks are not shown inside the drop event.
   void StartGridDrag();
 
   QSize sizeHint() const override;
@@ -84,17 +86,25 @@ class GridControlWidget : public QWidget {
   bool ForwardPointer(QEvent* event);
   bool ForwardDrag(QEvent* event);
   bool ForwardKey(QObject* watched, QEvent* event);
+  // The dragged item's box as the grid shows it, and where the pointer holds it.
+  QPixmap DragImage(QPoint& hotSpot) const;
 
   QtControlSite* site_ = nullptr;
   grid::GridEngine* engine_ = nullptr;
   PictureBoxWidget* surfaceWindow_ = nullptr;
   std::vector<QPointer<QWidget>> watched_;
   QPointF lastDragPosition_;
+  // Where the grid's own drag was dropped, until the drag has returned.
+  std::optional<QPointF> pendingDrop_;
   // The pointer reports, handed to the control's pointer handling.
   Connection pointerDown_;
   Connection pointerMove_;
   Connection pointerUp_;
   Connection pointerDoubleClick_;
+  // The drag of a held item and its reports, handed to the control's drag handling.
+  Connection dragRequested_;
+  Connection dragOver_;
+  Connection dragDrop_;
 };
 
 }  // namespace vantrel::qt

@@ -1,0 +1,42 @@
+#pragma once
+// The X server's own pointer, driven with xdotool as a user drives it, for the
+// real-window tests. Without an X display or xdotool there is no real pointer
+// and those tests skip.
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QProcess>
+#include <QStandardPaths>
+#include <functional>
+
+#include "qt_test_application.h"
+
+namespace vantrel::testing {
+
+// How long the window system and the tool tip's hover delay may take.
+inline constexpr int kRealPointerWaitMilliseconds = 5000;
+
+inline bool HaveXServerAndXdotool() {
+  return QGuiApplication::platformName() == QStringLiteral("xcb") &&
+         !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+// Moves the real pointer to a screen point and waits until the server has moved it.
+inline bool MovePointerTo(const QPoint& screen) {
+  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                      QString::number(screen.x()), QString::number(screen.y())}) == 0;
+}
+
+// Lets Qt work until the condition holds or the wait is over.
+inline bool WaitFor(const std::function<bool()>& condition, int milliseconds = kRealPointerWaitMilliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) {
+    ProcessEvents();
+    if (condition()) return true;
+  }
+  return condition();
+}
+
+}  // namespace vantrel::testing
