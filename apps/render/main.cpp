@@ -19,6 +19,7 @@
 #include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/planner/detail/planner_access.h"
 
 namespace vantrel::render {
 namespace {
@@ -78,6 +79,50 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes) {
   return 0;
 }
 
+bool WritePicture(const platform::Surface& surface, const std::string& output, const char* what) {
+  const auto* raster = dynamic_cast<const platform::raster::RasterSurface*>(&surface);
+  if (raster == nullptr) {
+    Fail("the surface is not a raster surface");
+    return false;
+  }
+  platform::raster::WritePng(raster->StoredImage(), output);
+  std::printf("%s: %dx%d %s\n", output.c_str(), raster->Width(), raster->Height(), what);
+  return true;
+}
+
+// The planner shows copies of a day grid's items, categories and day range,
+// opened at the week of the first day (or --scroll-x weeks later).
+int RenderPlanner(const RenderOptions& options, const StderrMessageBoxes& boxes) {
+  Schedule source;
+  source.InitProperties();
+  if (options.demo) {
+    LoadSample(source);
+  } else {
+    if (!FileOps::FileExists(options.file)) {
+      Fail("cannot open " + options.file + ": no such file, or it cannot be read");
+      return kExitFailure;
+    }
+    if (!grid::OpenScheduleFile(EngineOf(source), options.file)) {
+      Fail(options.file + " is not a schedule file that can be read");
+      return kExitFailure;
+    }
+  }
+  WeekPlanner planner;
+  planner.InitProperties();
+  planner.SetMinMaxDate(source.MinDate(), source.MaxDate());
+  planner.SetCategories(source.Categories());
+  planner.SetScheduleItems(source.ScheduleItems());
+  planner.Resize(options.width, options.height);
+  planner::PlannerEngine& engine = EngineOf(planner);
+  if (!ScrollTo(engine.HScroll(), "--scroll-x", options.scrollX)) return kExitFailure;
+  if (!ScrollTo(engine.VScroll(), "--scroll-y", options.scrollY)) return kExitFailure;
+  if (boxes.ErrorCount() > 0) {
+    Fail("the planner reported " + std::to_string(boxes.ErrorCount()) + " error(s) while drawing");
+    return kExitFailure;
+  }
+  return WritePicture(engine.picScreen(), options.output, "week planner") ? 0 : kExitFailure;
+}
+
 int Run(int argc, const char* const* argv) {
   const auto parsed = ParseOptions(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
@@ -95,6 +140,7 @@ int Run(int argc, const char* const* argv) {
   platform::Services services = platform::headless::MakeServices();
   services.messageBoxes = boxes;
   platform::Install(std::move(services));
+  if (options.planner) return RenderPlanner(options, *boxes);
   return options.room ? Render<RoomSchedule>(options, *boxes) : Render<Schedule>(options, *boxes);
 }
 

@@ -20,12 +20,13 @@ std::optional<int> ParseInt(std::string_view text) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: vantrel-render FILE -o OUT.png [--room] [--width W --height H] [--scroll-x N --scroll-y N]\n"
-         "       vantrel-render --demo -o OUT.png [--room] [--width W --height H] [--scroll-x N --scroll-y N]\n"
+  return "usage: vantrel-render FILE -o OUT.png [--room | --planner] [--width W --height H] [--scroll-x N --scroll-y N]\n"
+         "       vantrel-render --demo -o OUT.png [--room | --planner] [--width W --height H] [--scroll-x N --scroll-y N]\n"
          "\n"
          "Renders a schedule file, or with --demo a built-in sample fortnight, to a PNG picture of\n"
          "the grid. FILE is a schedule file (format 1004, or the earlier 1002 and 1003).\n"
          "  --room          draw a room grid (RoomSchedule) instead of a day grid (Schedule)\n"
+         "  --planner       draw the week planner (WeekPlanner) on the schedule's first week\n"
          "  --width W       control width in pixels (default 1280)\n"
          "  --height H      control height in pixels (default 800); the picture is the grid\n"
          "                  surface, which is the control less its 17-pixel scroll bars\n"
@@ -57,6 +58,8 @@ std::variant<RenderOptions, std::string> ParseOptions(int argc, const char* cons
       options.demo = true;
     } else if (arg == "--room") {
       options.room = true;
+    } else if (arg == "--planner") {
+      options.planner = true;
     } else if (arg == "-o" || arg == "--output") {
       const auto text = value();
       if (!text || text->empty()) return std::string(arg) + " needs a file name";

@@ -11,6 +11,7 @@ struct RenderOptions {
   std::string file;  // the schedule file, empty with --demo
   bool demo = false;
   bool room = false;
+  bool planner = false;
   bool help = false;
   std::string output;
   int width = 1280;
