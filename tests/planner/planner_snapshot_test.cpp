@@ -20,6 +20,9 @@ class PlannerSnapshot : public PlannerFixture {};
 TEST_F(PlannerSnapshot, WeekWithCategories) {
   auto planner = Make(420, true);
   WeekPlanner& p = *planner;
+  // Wide enough for the whole week beside the category bar.
+  p.SetAutoWidth(false);
+  p.Resize(340, 420);
   p.Categories()->Add("Team", 0x00D59B5B);
   p.Categories()->Add("Client", 0x00317DED);
   auto source = std::make_shared<clsScheduleCol>();
