@@ -11,5 +11,6 @@
 #include "vantrel/model/other_categories.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
+#include "vantrel/planner/week_planner.h"
 #include "vantrel/core/serial_date.h"
 #include "vantrel/core/variant.h"

@@ -11,12 +11,14 @@
 #include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/qt/qt_text.h"
 #include "vantrel/qt/schedule_widgets.h"
+#include "vantrel/qt/week_planner_widget.h"
 
 namespace vantrel::demo {
 
 namespace {
 constexpr int kDayTab = 0;
 constexpr int kRoomTab = 1;
+constexpr int kPlannerTab = 2;
 constexpr int kInitialWidth = 1100;
 constexpr int kInitialHeight = 720;
 
@@ -56,16 +58,21 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts)
     : prompts_(std::move(prompts)),
       tabs_(new QTabWidget(this)),
       day_(new qt::ScheduleWidget()),
-      room_(new qt::RoomScheduleWidget()) {
+      room_(new qt::RoomScheduleWidget()),
+      planner_(new qt::WeekPlannerWidget()) {
   sample::LoadDaySample(day_->Control());
   sample::LoadRoomSample(room_->Control());
   documents_[kDayTab].widget = day_;
   documents_[kRoomTab].widget = room_;
   tabs_->addTab(day_, tr("Day schedule"));
   tabs_->addTab(room_, tr("Room schedule"));
+  tabs_->addTab(planner_, tr("Week planner"));
   setCentralWidget(tabs_);
   BuildMenu();
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] { UpdateTitle(); });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == kPlannerTab) FollowDaySchedule();
+    UpdateTitle();
+  });
   resize(kInitialWidth, kInitialHeight);
   UpdateTitle();
 }
@@ -89,7 +96,22 @@ void DemoWindow::BuildMenu() {
   add(kExitCommand, tr("E&xit"), QKeySequence::Quit, [this] { close(); });
 }
 
-void DemoWindow::ShowTab(int index) { tabs_->setCurrentIndex(index == kRoomTab ? kRoomTab : kDayTab); }
+void DemoWindow::ShowTab(int index) {
+  tabs_->setCurrentIndex(index == kRoomTab || index == kPlannerTab ? index : kDayTab);
+}
+
+void DemoWindow::FollowDaySchedule() {
+  Schedule& day = day_->Control();
+  WeekPlanner& planner = planner_->Control();
+  try {
+    planner.SetMinMaxDate(day.MinDate(), day.MaxDate());
+    planner.SetCategories(day.Categories());
+    planner.SetScheduleItems(day.ScheduleItems());
+    planner.Refresh();
+  } catch (...) {
+    // A schedule the planner cannot show leaves it as it was.
+  }
+}
 
 DemoWindow::Document& DemoWindow::Current() {
   return documents_[tabs_->currentIndex() == kRoomTab ? kRoomTab : kDayTab];

@@ -1,6 +1,6 @@
 #pragma once
 // The demo's main window: a day schedule and a room schedule on two tabs, both
-// filled with the sample schedule, and a File menu that opens, saves and
+// filled with the sample schedule, a week planner on a third that follows the day schedule, and a File menu that opens, saves and
 // closes the schedule of the tab in front. Open, Close and Exit (and closing
 // the window) ask before they let go of changes that were not saved; the
 // sample counts as such until it is saved.
@@ -18,6 +18,7 @@ namespace vantrel::qt {
 class GridControlWidget;
 class ScheduleWidget;
 class RoomScheduleWidget;
+class WeekPlannerWidget;
 }  // namespace vantrel::qt
 
 namespace vantrel::demo {
@@ -36,7 +37,8 @@ class DemoWindow : public QMainWindow {
 
   qt::ScheduleWidget& DaySchedule() const { return *day_; }
   qt::RoomScheduleWidget& RoomSchedule() const { return *room_; }
-  // 0: the day schedule, 1: the room schedule.
+  qt::WeekPlannerWidget& Planner() const { return *planner_; }
+  // 0: the day schedule, 1: the room schedule, 2: the week planner (which shows the day schedule).
   void ShowTab(int index);
   // The file the schedule in front came from or was last saved to; empty when it has none.
   const QString& CurrentPath() const;
@@ -58,6 +60,8 @@ class DemoWindow : public QMainWindow {
   const Document& Current() const;
   QString NameOf(const Document& document) const;
   void UpdateTitle();
+  // The planner shows copies of the day schedule's items, taken each time its tab comes to the front.
+  void FollowDaySchedule();
 
   void Open();
   bool Save(Document& document);
@@ -70,6 +74,7 @@ class DemoWindow : public QMainWindow {
   QTabWidget* tabs_;
   qt::ScheduleWidget* day_;
   qt::RoomScheduleWidget* room_;
+  qt::WeekPlannerWidget* planner_;
   std::array<Document, 2> documents_;
 };
 

@@ -19,6 +19,8 @@
 #include "vantrel/grid/schedule.h"
 #include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/ical/calendar_file.h"
+#include "vantrel/planner/detail/planner_access.h"
+#include "vantrel/planner/week_planner.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/headless/headless_services.h"
 #include "vantrel/platform/raster/png_writer.h"
@@ -145,6 +147,40 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes, const 
   return kExitSuccess;
 }
 
+// The planner shows copies of a day grid's items, categories and day range,
+// opened at the week of the first day (or --scroll-x weeks later).
+int RenderPlanner(const RenderOptions& options, const StderrMessageBoxes& boxes) {
+  Schedule source;
+  source.InitProperties();
+  if (options.demo) {
+    LoadSample(source);
+  } else if (IsCalendarFile(options.file)) {
+    if (!ImportCalendar(EngineOf(source), options.file, false)) return kExitFailure;
+  } else if (!grid::OpenScheduleFile(EngineOf(source), options.file)) {
+    Fail(options.file + " is not a schedule file that can be read");
+    return kExitFailure;
+  }
+  if (options.output.empty()) return kExitSuccess;
+  WeekPlanner planner;
+  planner.InitProperties();
+  planner.SetMinMaxDate(source.MinDate(), source.MaxDate());
+  planner.SetCategories(source.Categories());
+  planner.SetScheduleItems(source.ScheduleItems());
+  planner.Resize(options.width, options.height);
+  planner::PlannerEngine& engine = EngineOf(planner);
+  if (!ScrollTo(engine.HScroll(), "--scroll-x", options.scrollX)) return kExitFailure;
+  if (!ScrollTo(engine.VScroll(), "--scroll-y", options.scrollY)) return kExitFailure;
+  if (!NoErrorsReported(boxes)) return kExitFailure;
+  const auto* raster = dynamic_cast<const platform::raster::RasterSurface*>(&engine.picScreen());
+  if (raster == nullptr) {
+    Fail("the planner surface is not a raster surface");
+    return kExitFailure;
+  }
+  platform::raster::WritePng(raster->StoredImage(), options.output);
+  std::printf("%s: %dx%d week planner\n", options.output.c_str(), raster->Width(), raster->Height());
+  return kExitSuccess;
+}
+
 // The grid to draw with, and the reason, for the closing line.
 std::pair<bool, std::string> ChooseRoomGrid(const RenderOptions& options) {
   if (options.grid == GridChoice::Room) return {true, "--room"};
@@ -167,6 +203,7 @@ int RenderWithServices(const RenderOptions& options) {
   services.messageBoxes = boxes;
   const ServicesRestore restore;
   platform::Install(std::move(services));
+  if (options.planner) return RenderPlanner(options, *boxes);
   const auto [room, why] = ChooseRoomGrid(options);
   return room ? Render<RoomSchedule>(options, *boxes, why) : Render<Schedule>(options, *boxes, why);
 }

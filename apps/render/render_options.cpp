@@ -20,16 +20,17 @@ std::optional<int> ParseInt(std::string_view text) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: vantrel-render FILE -o OUT.png [--room | --day] [--width W --height H] [--scroll-x N --scroll-y N]\n"
-         "       vantrel-render --demo [--room] [-o OUT.png] [--save FILE.sch] [--width W --height H] ...\n"
+  return "usage: vantrel-render FILE -o OUT.png [--room | --day | --planner] [--width W --height H] [--scroll-x N --scroll-y N]\n"
+         "       vantrel-render --demo [--room | --planner] [-o OUT.png] [--save FILE.sch] [--width W --height H] ...\n"
          "\n"
          "Renders a schedule file, or with --demo a built-in sample fortnight, to a PNG picture of\n"
-         "the grid. FILE is a schedule file (format 1004, or the earlier 1002 and 1003); a file\n"
-         "saved from a room grid holds a room list and is drawn as a room grid, any other as a\n"
-         "day grid. The line printed at the end says which grid was drawn.\n"
+         "the grid. FILE is a schedule file (format 1004, or the earlier 1002 and 1003) or an\n"
+         "iCalendar file (.ics); a file saved from a room grid holds a room list and is drawn as a\n"
+         "room grid, any other as a day grid. The line printed at the end says which grid was drawn.\n"
          "  -o, --output F  write the picture to F (PNG)\n"
          "  --room          draw a room grid (RoomSchedule), whatever the file holds\n"
          "  --day           draw a day grid (Schedule), whatever the file holds\n"
+         "  --planner       draw the week planner (WeekPlanner) on the schedule's first week\n"
          "  --save F        save the schedule to the schedule file F (with --demo: a sample\n"
          "                  file of the day grid, or of the room grid with --room)\n"
          "  --width W       control width in pixels (default 1280)\n"
@@ -70,6 +71,8 @@ std::variant<RenderOptions, std::string> ParseOptions(int argc, const char* cons
       const auto text = value();
       if (!text || text->empty()) return std::string(arg) + " needs a file name";
       options.save = std::string(*text);
+    } else if (arg == "--planner") {
+      options.planner = true;
     } else if (arg == "-o" || arg == "--output") {
       const auto text = value();
       if (!text || text->empty()) return std::string(arg) + " needs a file name";

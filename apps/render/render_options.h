@@ -15,6 +15,7 @@ struct RenderOptions {
   std::string file;  // the schedule file, empty with --demo
   bool demo = false;
   GridChoice grid = GridChoice::FromFile;
+  bool planner = false;  // draw the week planner on the schedule's first week
   bool help = false;
   std::string output;  // the PNG; may be left out when the schedule is saved
   std::string save;    // where to save the schedule, empty for no saving

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vantrel/core/arithmetic.h"
+#include "vantrel/grid/category_bar_painter.h"
 #include "vantrel/grid/category_lookup.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/item_facts.h"
@@ -21,26 +22,7 @@ namespace {
 using platform::FillMode;
 using platform::Surface;
 
-constexpr Color kColumnFill = 0x00FFFFFF;  // white
-constexpr int32_t kStripeWidth = 5;
-// Columns are drawn one pixel wider than their stripe, so neighbours share their outline.
-constexpr int32_t kColumnOverlap = 1;
 constexpr const char* kProcedure = "DrawCategoryBars";
-
-// The white columns of a bar starting at x, one per category, down to bottom.
-void PaintColumns(Surface& s, int32_t x, int32_t count, int32_t header, int32_t bottom) {
-  s.SetFillColor(kColumnFill);
-  for (int32_t k = 1; k <= count; ++k)
-    s.Rectangle(x + kStripeWidth * k - kStripeWidth, header, x + kStripeWidth * k + kColumnOverlap, bottom + 1);
-}
-
-// The bar's title cell in button face, with the title centred on its top line.
-void PaintTitle(Surface& s, const std::string& title, int32_t left, int32_t right, int32_t header) {
-  s.SetFillColor(syscolor::kButtonFace);
-  s.Rectangle(left, 0, right + 1, header + 1);
-  s.DrawText(title, left, 0, right, header, platform::DT_CENTER);
-}
-
 }  // namespace
 
 void GridEngine::DrawCategoryBars() {
@@ -60,8 +42,8 @@ void GridEngine::DrawCategoryBars() {
 
     s.SetDrawColor(mForeColor);
     s.SetFillMode(FillMode::Solid);
-    PaintColumns(s, margin, categories.Count(), header, bottom);
-    PaintTitle(s, categories.Name(), margin, margin + g.categoryBarWidth, header);
+    PaintCategoryColumns(s, margin, categories.Count(), header, bottom);
+    PaintCategoryTitle(s, categories.Name(), margin, margin + g.categoryBarWidth, 0, header);
 
     const ItemPass pass = PrepareItemPass(g);
     const clsScheduleCol& items = Required(mScheduleItems);
@@ -72,7 +54,7 @@ void GridEngine::DrawCategoryBars() {
       if (k <= 0) continue;
       const Color color = lookup.ColorOf(k);
       if (const std::optional<MarkSpan> mark = facts.MarkOf(i))
-        marks.Add(margin + kStripeWidth * k - kStripeWidth, *mark, color);
+        marks.Add(margin + kCategoryStripeWidth * k - kCategoryStripeWidth, *mark, color);
     }
     marks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
@@ -112,8 +94,8 @@ void GridEngine::DrawOtherCategoryBars() {
       groupLefts.push_back(offset);
       const int32_t width = OtherBarsWidthOf(groups, position);
       const int32_t left = barsLeft + offset;
-      PaintColumns(s, left, group->Count(), header, bottom);
-      PaintTitle(s, group->Name(), left, left + width, header);
+      PaintCategoryColumns(s, left, group->Count(), header, bottom);
+      PaintCategoryTitle(s, group->Name(), left, left + width, 0, header);
       offset += width;
     }
 
@@ -127,7 +109,7 @@ void GridEngine::DrawOtherCategoryBars() {
         const Color color = lookups[choice.group - 1].ColorOf(k);
         if (!mark) mark = facts.MarkOf(i);
         if (*mark)
-          marks.Add(barsLeft + groupLefts[choice.group - 1] + kStripeWidth * k - kStripeWidth, **mark, color);
+          marks.Add(barsLeft + groupLefts[choice.group - 1] + kCategoryStripeWidth * k - kCategoryStripeWidth, **mark, color);
       }
     }
     marks.Paint(s);

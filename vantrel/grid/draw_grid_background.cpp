@@ -13,6 +13,7 @@
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/grid/time_margin_layout.h"
+#include "vantrel/grid/time_margin_painter.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/platform/locale.h"
 #include "vantrel/platform/services.h"
@@ -29,13 +30,6 @@ constexpr int32_t kMinutesPerHour = 60;
 constexpr int32_t kHeaderTextOffset = 2;
 // Column separators straddle the boundary, 2 pixels to each side.
 constexpr int32_t kSeparatorHalfWidth = 2;
-// Hour labels sit 2 pixels below the row's top; the half-day marker a little
-// further, under the hour number; minute labels keep 2 pixels from the right.
-constexpr int32_t kHourLabelOffset = 2;
-constexpr int32_t kHalfDayMarkerGap = 6;
-constexpr int32_t kHalfDayMarkerRows = 2;
-constexpr int32_t kMinuteLabelRightGap = 2;
-constexpr const char* kLineHeightSample = "A";
 
 int Px(int64_t value) { return CheckedLong(value); }
 
@@ -88,61 +82,10 @@ void GridEngine::DrawGridLines() {
 }
 
 void GridEngine::DrawTimeMargin() {
-  Surface& s = *mScreen;
   const GridState g = State();
-  const int32_t width = g.timeMarginWidth;
-  const int32_t rowHeight = g.rowHeight;
-  const int32_t tick = MarginTickX(width);
-  const int32_t labelRight = MarginLabelRight(width);
-  const bool hourly = g.scheduleIncrement == kMinutesPerHour;
-  const Color textColor = DimmedOr(mForeColor);
-  const bool boldAtEntry = s.Bold();
-
-  for (const MarginRow& row : LayoutTimeMargin(g)) {
-    const int32_t y = row.y;
-    s.SetDrawColor(syscolor::kHighlight3D);
-    s.Line(0, y, 0, y + rowHeight);
-    s.SetDrawColor(syscolor::kButtonShadow);
-    s.Line(width - 1, y, width - 1, y + rowHeight);
-    if (!row.firstOfHour) {
-      // A row inside an hour: a short light tick at its top; the hour's last
-      // row closes the hour with a full dark line at its bottom.
-      s.SetDrawColor(syscolor::kHighlight3D);
-      s.Line(tick, y, width, y);
-      if (row.lastOfHour) {
-        s.SetDrawColor(syscolor::kButtonShadow);
-        s.Line(0, y + rowHeight - 1, width, y + rowHeight - 1);
-      }
-    } else {
-      s.SetDrawColor(syscolor::kHighlight3D);
-      s.Line(0, y, width, y);
-      if (!hourly) {
-        s.SetDrawColor(syscolor::kButtonShadow);
-        s.Line(tick, y + rowHeight - 1, width, y + rowHeight - 1);
-      }
-    }
-    s.SetDrawColor(mForeColor);
-
-    if (row.firstOfHour) {
-      if (row.hourLabelBold) s.SetBold(true);
-      s.SetDrawColor(textColor);
-      s.DrawText(row.hourLabel, 0, y + kHourLabelOffset, labelRight, y + rowHeight + kHourLabelOffset,
-                 platform::DT_CENTER);
-      s.SetBold(boldAtEntry);
-    }
-    if (!row.halfDayMarker.empty()) {
-      s.SetDrawColor(textColor);
-      s.SetBold(true);
-      const int32_t top = ToLong(y + kHalfDayMarkerGap + static_cast<double>(s.TextHeight(kLineHeightSample)));
-      s.DrawText(row.halfDayMarker, 0, top, labelRight, top + kHalfDayMarkerRows * rowHeight, platform::DT_CENTER);
-      s.SetBold(boldAtEntry);
-    }
-    if (!row.minuteLabel.empty()) {
-      s.SetDrawColor(textColor);
-      s.DrawText(row.minuteLabel, 0, y, width - kMinuteLabelRightGap, y + rowHeight,
-                 platform::DT_VCENTER | platform::DT_RIGHT);
-    }
-  }
+  PaintTimeMargin(*mScreen, LayoutTimeMargin(g),
+                  {g.timeMarginWidth, g.rowHeight, g.scheduleIncrement == kMinutesPerHour, mForeColor,
+                   DimmedOr(mForeColor)});
 }
 
 void GridEngine::DrawDayHeaders() {

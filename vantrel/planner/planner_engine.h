@@ -1,0 +1,228 @@
+#pragma once
+// The engine behind the WeekPlanner: its children, stored settings, its own
+// copies of the items, the repaint pipeline, the pointer and key handling and
+// the property store. Geometry comes from the plain functions of
+// planner_geometry.h over a snapshot of this engine (State()).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantrel/core/color.h"
+#include "vantrel/core/event.h"
+#include "vantrel/model/categories.h"
+#include "vantrel/model/schedule_items.h"
+#include "vantrel/planner/planner_events.h"
+#include "vantrel/planner/planner_geometry.h"
+#include "vantrel/platform/font.h"
+#include "vantrel/platform/host_container.h"
+#include "vantrel/platform/property_store.h"
+#include "vantrel/platform/screen.h"
+#include "vantrel/platform/scroll_bar.h"
+#include "vantrel/platform/services.h"
+#include "vantrel/platform/simple_widgets.h"
+#include "vantrel/platform/surface.h"
+#include "vantrel/platform/timer.h"
+
+namespace vantrel::planner {
+
+// Settings of a newly created planner.
+namespace defaults {
+inline constexpr Date kMinDate = 35796;  // 1 January 1998
+inline constexpr Date kMaxDate = 36160;  // 31 December 1998
+inline constexpr Date kStartTime = 0;
+inline constexpr int32_t kDayLength = 24;
+inline constexpr int32_t kScheduleIncrement = 30;
+inline constexpr Color kApptColor = 0x00FF0000;
+inline constexpr Color kBackColor = 0x0080FFFF;
+inline constexpr Color kForeColor = 0;
+inline constexpr bool kCategoryBar = true;
+inline constexpr bool kUseOtherCategories = true;
+inline constexpr bool kAutoWidth = true;
+inline constexpr bool kEnabled = true;
+}  // namespace defaults
+
+class PlannerEngine : public PlannerEvents {
+ public:
+  PlannerEngine(const platform::Services& services, std::unique_ptr<platform::HostContainer> site);
+  ~PlannerEngine();
+  PlannerEngine(const PlannerEngine&) = delete;
+  PlannerEngine& operator=(const PlannerEngine&) = delete;
+
+  // Host entry points.
+  void InitProperties();
+  void ReadProperties(const platform::PropertyStore& store);
+  void WriteProperties(platform::PropertyStore& store);
+  // The control's new size in pixels; lays out the children and repaints.
+  void Resize(int32_t width, int32_t height);
+  void Show();
+  void Terminate();
+  void Refresh();
+
+  // Data members.
+  const std::shared_ptr<clsCategoryCol>& Categories() const { return mCategories; }
+  void SetCategories(std::shared_ptr<clsCategoryCol> categories) { mCategories = std::move(categories); }
+  // The planner's own collection, created when missing.
+  const std::shared_ptr<clsScheduleCol>& ScheduleItems();
+  // Empties the own collection and copies the given items into it.
+  void SetScheduleItems(const std::shared_ptr<clsScheduleCol>& items);
+
+  // Properties (planner_properties.cpp).
+  int32_t RowHeight() const { return mRowHeight; }
+  void SetRowHeight(int32_t value);
+  Color BackColor() const { return mBackColor; }
+  void SetBackColor(Color value);
+  Color ForeColor() const { return mForeColor; }
+  void SetForeColor(Color value);
+  bool Enabled() const;
+  void SetEnabled(bool value);
+  platform::FontPtr Font() const;
+  void SetFont(platform::FontPtr font);
+  Date MinDate() const { return mMinDate; }
+  void SetMinDate(Date value);
+  Date MaxDate() const { return mMaxDate; }
+  void SetMaxDate(Date value);
+  void SetMinMaxDate(Date minDate, Date maxDate);
+  Date StartTime() const { return mStartTime; }
+  void SetStartTime(Date value);
+  int32_t DayLength() const { return mDayLength; }
+  void SetDayLength(int32_t value);
+  Color ApptColor() const { return mApptColor; }
+  void SetApptColor(Color value);
+  int32_t ScheduleIncrement() const { return mScheduleIncrement; }
+  void SetScheduleIncrement(int32_t value);
+  bool CategoryBar() const { return mCategoryBar; }
+  void SetCategoryBar(bool value);
+  bool UseOtherCategories() const { return mUseOtherCategories; }
+  void SetUseOtherCategories(bool value);
+  bool AutoWidth() const { return mAutoWidth; }
+  void SetAutoWidth(bool value);
+
+  // Methods.
+  bool ShowItem(int32_t index);
+  bool ShowDay(Date newDate);
+  bool ShowTime(Date newTime);
+
+  const platform::Services& Services() const { return mServices; }
+
+  // Children.
+  platform::HostContainer& Site() const { return *mSite; }
+  platform::Surface& picScreen() const { return *mScreen; }
+  platform::PictureBox& picScreenWindow() const { return *mScreenWindow; }
+  platform::CaptionedScrollBar& HScroll() const { return *mHScroll; }
+  platform::ScrollBar& VScroll() const { return *mVScroll; }
+  platform::TipWindow* picToolTip() const { return mToolTip.get(); }
+  platform::Timer& Timer3() const { return *mTimer3; }
+
+  // Geometry of the current state.
+  PlannerState State() const;
+  void UpdateFontMetrics();
+  int32_t TimeMarginWidth() const { return mTimeMarginWidth; }
+  int32_t GetCategoryBarWidth() const;
+  int32_t GetOtherBarsWidth(int32_t index) const;
+  int32_t GetDayWidth() const { return planner::GetDayWidth(State()); }
+  int32_t GetHeaderHeight() const { return planner::GetHeaderHeight(State()); }
+  int32_t GetWeekBarHeight() const { return planner::GetWeekBarHeight(State()); }
+  Date GetFirstVisibleDay() const { return planner::GetFirstVisibleDay(State()); }
+  Date GetFirstVisibleTime() const { return planner::GetFirstVisibleTime(State()); }
+  int32_t GetVisibleRowCount() const { return planner::GetVisibleRowCount(State()); }
+  int32_t GetRowCount() const { return planner::GetRowCount(State()); }
+  Date GetDateFromX(double x) const { return planner::GetDateFromX(State(), x); }
+
+  // The pipeline's steps (planner_drawing.cpp).
+  void SetupScroll();
+  void DrawGridLines();
+  void DrawCategoryBars();
+  void DrawOtherCategoryBars();
+  void DrawAppts();
+  void DrawTimeMargin();
+  void DrawDayHeaders();
+  void UpdateWeekCaption();
+
+  // Pointer and keys on the surface (planner_input.cpp): button 1 left, 2
+  // right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x and y in surface pixels.
+  void PointerDown(int16_t button, int16_t shift, float x, float y);
+  void PointerMove(int16_t button, int16_t shift, float x, float y);
+  void PointerUp(int16_t button, int16_t shift, float x, float y);
+  void KeyPressed(int16_t keyCode, int16_t shift);
+  void CharacterTyped(int16_t keyAscii);
+  void KeyReleased(int16_t keyCode, int16_t shift);
+
+  void ShowFloatingTip(const std::string& text, int32_t screenX, int32_t screenY);
+  void HideFloatingTip();
+  bool MouseIsDown() const { return mMouseDown; }
+  Date TipShownAt() const { return mTipShownAt; }
+  // The first item whose hit box holds both points (1-based), 0 for none.
+  int32_t ItemHitBy(float x1, float y1, float x2, float y2) const;
+
+ private:
+  void CreateChildren();
+  void LayOut();
+  void NotifyHost(const char* propertyName) { mSite->PropertyChanged(propertyName); }
+  bool DisabledInRunMode() const;
+  int32_t MinimumRowHeight() const;
+  int32_t VScrollWidth() const;
+  void OnWeekChange();
+  void OnTimeChange();
+  void OnTimeThumb();
+  void OnTipCheck();
+  bool ShowCategoryTip(int32_t x, int32_t y);
+  void ReadCategories(const platform::PropertyStore& store);
+  void WriteCategories(platform::PropertyStore& store);
+  // Stores a StartTime already checked, lowering DayLength so the day ends by midnight.
+  void ApplyStartTime(Date value);
+
+  platform::Services mServices;
+
+  std::unique_ptr<platform::HostContainer> mSite;
+  std::unique_ptr<platform::PictureBox> mScreenWindow;
+  std::shared_ptr<platform::Surface> mScreen;
+  std::unique_ptr<platform::CaptionedScrollBar> mHScroll;
+  std::unique_ptr<platform::ScrollBar> mVScroll;
+  std::unique_ptr<platform::TipWindow> mToolTip;
+  std::shared_ptr<platform::Surface> mText;
+  std::unique_ptr<platform::Timer> mTimer3;
+  std::unique_ptr<platform::PictureBox> mIcon;
+
+  int32_t mControlWidth = 0;
+  int32_t mControlHeight = 0;
+
+  Date mMinDate = defaults::kMinDate;
+  Date mMaxDate = defaults::kMaxDate;
+  Date mStartTime = defaults::kStartTime;
+  int32_t mDayLength = defaults::kDayLength;
+  int32_t mScheduleIncrement = defaults::kScheduleIncrement;
+  int32_t mRowHeight = 0;
+  Color mApptColor = defaults::kApptColor;
+  Color mBackColor = defaults::kBackColor;
+  Color mForeColor = defaults::kForeColor;
+  bool mCategoryBar = defaults::kCategoryBar;
+  bool mUseOtherCategories = defaults::kUseOtherCategories;
+  bool mAutoWidth = false;
+  int32_t mColumnWidth = 0;
+  int32_t mTimeMarginWidth = 0;
+
+  std::shared_ptr<clsScheduleCol> mScheduleItems;
+  std::shared_ptr<clsCategoryCol> mCategories;
+  // The height of each item's box as last drawn (index 0 unused), for the hit test.
+  std::vector<int32_t> mDrawnHeights;
+
+  bool mMouseDown = false;
+  float mDownX = 0;
+  float mDownY = 0;
+  Date mTipShownAt = 0;
+  // Gone with the engine: a handler that raised an event checks it before
+  // touching the engine again, since the host may have destroyed it.
+  std::shared_ptr<bool> mLife = std::make_shared<bool>(true);
+
+  Connection mWeekChange;
+  Connection mWeekFocus;
+  Connection mTimeChange;
+  Connection mTimeFocus;
+  Connection mTimeThumb;
+  Connection mTipTick;
+  Connection mScreenKey;
+};
+
+}  // namespace vantrel::planner
