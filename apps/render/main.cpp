@@ -112,6 +112,8 @@ int RenderPlanner(const RenderOptions& options, const StderrMessageBoxes& boxes)
   planner.SetMinMaxDate(source.MinDate(), source.MaxDate());
   planner.SetCategories(source.Categories());
   planner.SetScheduleItems(source.ScheduleItems());
+  // The picture takes the width asked for, not the planner's own narrow one.
+  planner.SetAutoWidth(false);
   planner.Resize(options.width, options.height);
   planner::PlannerEngine& engine = EngineOf(planner);
   if (!ScrollTo(engine.HScroll(), "--scroll-x", options.scrollX)) return kExitFailure;
