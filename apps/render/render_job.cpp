@@ -163,6 +163,8 @@ int RenderPlanner(const RenderOptions& options, const StderrMessageBoxes& boxes)
   if (options.output.empty()) return kExitSuccess;
   WeekPlanner planner;
   planner.InitProperties();
+  // The picture is as wide as asked for, not the planner's own preferred width.
+  planner.SetAutoWidth(false);
   planner.SetMinMaxDate(source.MinDate(), source.MaxDate());
   planner.SetCategories(source.Categories());
   planner.SetScheduleItems(source.ScheduleItems());

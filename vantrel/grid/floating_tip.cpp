@@ -3,10 +3,9 @@
 // again and again, and Timer3 hides it at the first tick in a later second of
 // the clock than its last showing.
 
-#include <cmath>
-
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
+#include "vantrel/grid/tip_window_placement.h"
 #include "vantrel/platform/clock.h"
 #include "vantrel/platform/locale.h"
 #include "vantrel/platform/placement.h"
@@ -14,44 +13,11 @@
 
 namespace vantrel::grid {
 
-namespace {
-// The text's measure plus this margin all round makes the box; the window is
-// this much wider again, so a box moved back from the screen's right edge
-// may reach past it.
-constexpr int32_t kTipTextMargin = 4;
-constexpr int32_t kTipExtraWidth = 4;
-constexpr double kMillisecondsPerSecond = 1000.0;
-
-// The clock time in whole seconds since serial zero, as the tip's timing compares it.
-int64_t WholeSecondsOf(Date value) {
-  const int64_t milliseconds = std::llround(value * kSecondsPerDay * kMillisecondsPerSecond);
-  return static_cast<int64_t>(std::floor(static_cast<double>(milliseconds) / kMillisecondsPerSecond));
-}
-
-std::string WithoutOuterSpaces(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-}  // namespace
-
 void GridEngine::ShowFloatingTip(const std::string& text, int32_t screenX, int32_t screenY) {
   // The tip is a convenience: whatever fails here leaves it as far as it got.
   try {
-    mTipShownAt = static_cast<double>(WholeSecondsOf(mServices.clock->Now())) / kSecondsPerDay;
-    platform::Screen& screen = *mServices.screen;
-    if (!mToolTip) mToolTip = screen.CreateTipWindow();
-    const std::string shown = WithoutOuterSpaces(text);
-    const platform::ScreenSize measure = mToolTip->MeasureText(shown);
-    const int32_t width = measure.width + kTipTextMargin;
-    const int32_t height = measure.height + kTipTextMargin;
-    // Kept on the screen: moved left and up from the right and bottom edges.
-    const platform::ScreenSize bounds = screen.Size();
-    const int32_t left = screenX + width > bounds.width ? bounds.width - width : screenX;
-    const int32_t top = screenY + height > bounds.height ? bounds.height - height : screenY;
-    mToolTip->SetBounds({left, top, width + kTipExtraWidth, height});
-    mToolTip->SetText(shown);
-    mToolTip->ShowOnTop();
+    mTipShownAt = WholeSecondNow(*mServices.clock);
+    PlaceTipWindow(*mServices.screen, mToolTip, text, screenX, screenY);
     mTimer3->SetEnabled(true);
   } catch (...) {
   }
@@ -62,7 +28,7 @@ void GridEngine::HideFloatingTip() {
 }
 
 void GridEngine::OnTipCheck() {
-  if (WholeSecondsOf(mServices.clock->Now()) == WholeSecondsOf(mTipShownAt)) return;
+  if (SameWholeSecond(mServices.clock->Now(), mTipShownAt)) return;
   HideFloatingTip();
   mTimer3->SetEnabled(false);
 }

@@ -120,12 +120,13 @@ void PlannerEngine::DrawCategoryBars() {
       if (c <= 0) continue;
       const MarkSpan mark = PlaceMark(p, item->StartTime(), item->Length());
       if (!mark.shown) continue;
-      s.SetFillColor(lookup.ColorOf(c));
-      const int32_t x = margin + grid::kCategoryStripeWidth * (c - 1);
-      s.Rectangle(x, Px(mark.top), x + grid::kCategoryStripeWidth, Px(mark.top + mark.height));
+      mMarks.Add(margin + grid::kCategoryStripeWidth * (c - 1), {Px(mark.top), Px(mark.height)}, lookup.ColorOf(c));
     }
+    mMarks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {
+    // The marks of the items before the failing one are there.
+    mMarks.Paint(s);
     ReportCaught(*mServices.messageBoxes, kBarsProcedure);
     s.SetFillMode(FillMode::Hollow);
   }
@@ -163,13 +164,14 @@ void PlannerEngine::DrawOtherCategoryBars() {
         if (c < 1) continue;
         const MarkSpan mark = PlaceMark(p, item->StartTime(), item->Length());
         if (!mark.shown) continue;
-        s.SetFillColor(lookups[k - 1].ColorOf(c));
-        const int32_t x = lefts[k - 1] + grid::kCategoryStripeWidth * (c - 1);
-        s.Rectangle(x, Px(mark.top), x + grid::kCategoryStripeWidth, Px(mark.top + mark.height));
+        mMarks.Add(lefts[k - 1] + grid::kCategoryStripeWidth * (c - 1), {Px(mark.top), Px(mark.height)},
+                   lookups[k - 1].ColorOf(c));
       }
     }
+    mMarks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {
+    mMarks.Paint(s);
     ReportCaught(*mServices.messageBoxes, kBarsProcedure);
     s.SetFillMode(FillMode::Hollow);
   }

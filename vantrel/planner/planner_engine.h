@@ -11,6 +11,7 @@
 
 #include "vantrel/core/color.h"
 #include "vantrel/core/event.h"
+#include "vantrel/grid/mark_batch.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/schedule_items.h"
 #include "vantrel/planner/planner_events.h"
@@ -207,6 +208,8 @@ class PlannerEngine : public PlannerEvents {
   std::shared_ptr<clsCategoryCol> mCategories;
   // The height of each item's box as last drawn (index 0 unused), for the hit test.
   std::vector<int32_t> mDrawnHeights;
+  // The category marks of the bar being drawn, each distinct mark painted once.
+  grid::MarkBatch mMarks;
 
   bool mMouseDown = false;
   float mDownX = 0;

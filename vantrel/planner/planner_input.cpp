@@ -3,10 +3,11 @@
 // Every event may end with the host destroying the planner, so a handler that
 // raises one checks that the engine is still alive before going on.
 
-#include <cmath>
+#include <algorithm>
 
 #include "vantrel/core/arithmetic.h"
 #include "vantrel/grid/category_bar_painter.h"
+#include "vantrel/grid/tip_window_placement.h"
 #include "vantrel/planner/planner_engine.h"
 #include "vantrel/platform/clock.h"
 #include "vantrel/platform/locale.h"
@@ -23,21 +24,6 @@ constexpr int16_t kKeyEnd = 35;
 constexpr int16_t kKeyHome = 36;
 constexpr int16_t kKeyUp = 38;
 constexpr int16_t kKeyDown = 40;
-// The tip box is the text's measure plus this margin; the window this much wider again.
-constexpr int32_t kTipTextMargin = 4;
-constexpr int32_t kTipExtraWidth = 4;
-constexpr double kMillisecondsPerSecond = 1000.0;
-
-int64_t WholeSecondsOf(Date value) {
-  const int64_t milliseconds = std::llround(value * kSecondsPerDay * kMillisecondsPerSecond);
-  return static_cast<int64_t>(std::floor(static_cast<double>(milliseconds) / kMillisecondsPerSecond));
-}
-
-std::string WithoutOuterSpaces(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool Within(double value, double low, double high) { return value >= low && value <= high; }
 }  // namespace
@@ -70,20 +56,10 @@ void PlannerEngine::OnTimeThumb() {
 // ---- Floating tip ----
 
 void PlannerEngine::ShowFloatingTip(const std::string& text, int32_t screenX, int32_t screenY) {
+  // The tip is a convenience: whatever fails here leaves it as far as it got.
   try {
-    mTipShownAt = static_cast<double>(WholeSecondsOf(mServices.clock->Now())) / kSecondsPerDay;
-    platform::Screen& screen = *mServices.screen;
-    if (!mToolTip) mToolTip = screen.CreateTipWindow();
-    const std::string shown = WithoutOuterSpaces(text);
-    const platform::ScreenSize measure = mToolTip->MeasureText(shown);
-    const int32_t width = measure.width + kTipTextMargin;
-    const int32_t height = measure.height + kTipTextMargin;
-    const platform::ScreenSize bounds = screen.Size();
-    const int32_t left = screenX + width > bounds.width ? bounds.width - width : screenX;
-    const int32_t top = screenY + height > bounds.height ? bounds.height - height : screenY;
-    mToolTip->SetBounds({left, top, width + kTipExtraWidth, height});
-    mToolTip->SetText(shown);
-    mToolTip->ShowOnTop();
+    mTipShownAt = grid::WholeSecondNow(*mServices.clock);
+    grid::PlaceTipWindow(*mServices.screen, mToolTip, text, screenX, screenY);
     mTimer3->SetEnabled(true);
   } catch (...) {
   }
@@ -94,7 +70,7 @@ void PlannerEngine::HideFloatingTip() {
 }
 
 void PlannerEngine::OnTipCheck() {
-  if (WholeSecondsOf(mServices.clock->Now()) == WholeSecondsOf(mTipShownAt)) return;
+  if (grid::SameWholeSecond(mServices.clock->Now(), mTipShownAt)) return;
   HideFloatingTip();
   mTimer3->SetEnabled(false);
 }
