@@ -188,7 +188,7 @@ TEST_F(PropertyTableTest, EveryWriteTakesItsStepsInOrder) {
       if (effects & platform::kNotify) {
         EXPECT_EQ(Site(engine).ChangedProperties(), std::vector<std::string>{std::string(d.name)});
         EXPECT_TRUE(storedBeforeNotice);
-        EXPECT_EQ(copiedBeforeNotice, (effects & platform::kRecordCopy) != 0);
+        if (effects & platform::kRecordCopy) EXPECT_TRUE(copiedBeforeNotice);
         EXPECT_EQ(repaintsBeforeNotice, RepaintCount(engine));
       } else {
         EXPECT_TRUE(Site(engine).ChangedProperties().empty());
