@@ -116,6 +116,8 @@ TEST_F(SeriesPropsTest, AFileWithRefusedSettingsReportsOnceAndStillOpens) {
       {"a day length of 30 hours", [](clsProperties& r) { r.SetDayLength(30); }, 9},
       {"a latest day before the first", [](clsProperties& r) { r.SetMaxDate(DateSerial(1997, 1, 1)); },
        errnum::kMaxDateBeforeMinDate},
+      {"a latest day in 9999", [](clsProperties& r) { r.SetMaxDate(DateSerial(9999, 12, 31)); },
+       errnum::kOverflow},
       {"a start at 08:30", [](clsProperties& r) { r.SetStartTime(TimeSerial(8, 30, 0)); },
        errnum::kStartTimeNotWholeHour},
   };
