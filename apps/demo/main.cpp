@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "demo/control_settings_file.h"
 #include "demo/demo_window.h"
 #include "vantrel/qt/qt_services.h"
 
@@ -49,7 +50,9 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) return kExitUsage;
 
   vantrel::qt::InstallQtServices();
-  vantrel::demo::DemoWindow window;
+  QApplication::setApplicationName("vantrel-demo");
+  vantrel::demo::DemoWindow window(std::make_unique<vantrel::demo::QtDemoPrompts>(),
+                                   vantrel::demo::UserSettingsFolder());
   window.ShowTab(options.room ? 1 : 0);
   window.show();
 
