@@ -29,6 +29,11 @@ void LoadControlSettings(grid::GridControl& control, const std::filesystem::path
   }
 }
 
+void ClearStoredLists(grid::GridControl& control) {
+  if (control.Categories()) control.Categories()->Clear();
+  if (control.ScheduleItems()) control.ScheduleItems()->Categories()->Clear();
+}
+
 void SaveControlSettings(grid::GridControl& control, const std::filesystem::path& file) {
   try {
     platform::MemoryPropertyStore store;

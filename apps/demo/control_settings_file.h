@@ -16,6 +16,9 @@ std::filesystem::path UserSettingsFolder();
 // Reads the file into the control when there is one; a file that cannot be
 // read is reported in the error box and the control keeps its settings.
 void LoadControlSettings(grid::GridControl& control, const std::filesystem::path& file);
+// Empties the category list and the other-category groups read with the
+// settings, for a host that fills its lists itself.
+void ClearStoredLists(grid::GridControl& control);
 // Writes the control's settings through the safe save routine, creating the
 // folder; a failure is reported in the error box.
 void SaveControlSettings(grid::GridControl& control, const std::filesystem::path& file);

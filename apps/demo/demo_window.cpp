@@ -63,10 +63,13 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts, std::filesystem::pa
       day_(new qt::ScheduleWidget()),
       room_(new qt::RoomScheduleWidget()) {
   // The stored settings first, as a form loads its controls; the sample then
-  // brings its own lists and days.
+  // brings its own lists (the stored ones are the last run's sample) and days.
   if (!settingsFolder_.empty()) {
     LoadControlSettings(day_->Control(), settingsFolder_ / kDaySettingsFile);
     LoadControlSettings(room_->Control(), settingsFolder_ / kRoomSettingsFile);
+    ClearStoredLists(day_->Control());
+    ClearStoredLists(room_->Control());
+    room_->Control().Rooms()->Clear();
   }
   sample::LoadDaySample(day_->Control());
   sample::LoadRoomSample(room_->Control());

@@ -67,18 +67,16 @@ platform::PropertyValue GridEngine::StoreDefaultOf(const GridProperty& property)
 
 void GridEngine::ReadProperties(const PropertyStore& store) {
   EnsureCollections();
-  // Held for the whole call: the font's change notification may let the host
-  // replace the control's lists, and these must get their voice back.
-  const std::shared_ptr<clsCategoryCol> categories = mCategories;
-  const std::shared_ptr<clsRoomCol> rooms = mKind == GridKind::Rooms ? mRooms : nullptr;
   try {
     ReadStoredProperties(store);
     ReadStoredLists(store);
   } catch (...) {
     ReportCaught(*mServices.messageBoxes, "UserControl_ReadProperties");
   }
-  if (rooms) rooms->Internal().SetNoRefresh(false);
-  if (categories) categories->Internal().SetNoRefresh(false);
+  // The lists silenced for loading are the control's own at that moment: the
+  // font's change notification, before them, is where a host could replace them.
+  if (mKind == GridKind::Rooms && mRooms) mRooms->Internal().SetNoRefresh(false);
+  if (mCategories) mCategories->Internal().SetNoRefresh(false);
   Resize(mControlWidth, mControlHeight);
   StoreSeriesProps();
 }
