@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
+#include "demo/control_settings_file.h"
 #include "sample/sample_schedule.h"
 #include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/qt/qt_text.h"
@@ -21,6 +22,9 @@ constexpr int kRoomTab = 1;
 constexpr int kPlannerTab = 2;
 constexpr int kInitialWidth = 1100;
 constexpr int kInitialHeight = 720;
+// The property-store files of the two tabs' controls in the settings folder.
+constexpr const char* kDaySettingsFile = "day_schedule.properties";
+constexpr const char* kRoomSettingsFile = "room_schedule.properties";
 
 const char* FallbackShortcutOf(QKeySequence::StandardKey key) {
   switch (key) {
@@ -54,12 +58,22 @@ void MarkClean(const qt::GridControlWidget& widget) {
 }
 }  // namespace
 
-DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts)
+DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts, std::filesystem::path settingsFolder)
     : prompts_(std::move(prompts)),
+      settingsFolder_(std::move(settingsFolder)),
       tabs_(new QTabWidget(this)),
       day_(new qt::ScheduleWidget()),
       room_(new qt::RoomScheduleWidget()),
       planner_(new qt::WeekPlannerWidget()) {
+  // The stored settings first, as a form loads its controls; the sample then
+  // brings its own lists (the stored ones are the last run's sample) and days.
+  if (!settingsFolder_.empty()) {
+    LoadControlSettings(day_->Control(), settingsFolder_ / kDaySettingsFile);
+    LoadControlSettings(room_->Control(), settingsFolder_ / kRoomSettingsFile);
+    ClearStoredLists(day_->Control());
+    ClearStoredLists(room_->Control());
+    room_->Control().Rooms()->Clear();
+  }
   sample::LoadDaySample(day_->Control());
   sample::LoadRoomSample(room_->Control());
   documents_[kDayTab].widget = day_;
@@ -188,7 +202,14 @@ void DemoWindow::closeEvent(QCloseEvent* event) {
       return;
     }
   }
+  SaveControlSettings();
   event->accept();
+}
+
+void DemoWindow::SaveControlSettings() {
+  if (settingsFolder_.empty()) return;
+  demo::SaveControlSettings(day_->Control(), settingsFolder_ / kDaySettingsFile);
+  demo::SaveControlSettings(room_->Control(), settingsFolder_ / kRoomSettingsFile);
 }
 
 }  // namespace vantrel::demo

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <memory>
 
 #include "demo/demo_prompts.h"
@@ -32,7 +33,10 @@ inline constexpr const char* kExitCommand = "exit";
 
 class DemoWindow : public QMainWindow {
  public:
-  explicit DemoWindow(std::unique_ptr<DemoPrompts> prompts = std::make_unique<QtDemoPrompts>());
+  // With a settings folder, each tab's control settings are read from it now
+  // and written to it when the window closes; without one they are not kept.
+  explicit DemoWindow(std::unique_ptr<DemoPrompts> prompts = std::make_unique<QtDemoPrompts>(),
+                      std::filesystem::path settingsFolder = {});
   ~DemoWindow() override;
 
   qt::ScheduleWidget& DaySchedule() const { return *day_; }
@@ -70,7 +74,10 @@ class DemoWindow : public QMainWindow {
   // True when the document has no unsaved changes, or the user saved them or let them go.
   bool MayDiscard(Document& document);
 
+  void SaveControlSettings();
+
   std::unique_ptr<DemoPrompts> prompts_;
+  std::filesystem::path settingsFolder_;
   QTabWidget* tabs_;
   qt::ScheduleWidget* day_;
   qt::RoomScheduleWidget* room_;

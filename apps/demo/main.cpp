@@ -13,6 +13,7 @@
 #include <string>
 #include <variant>
 
+#include "demo/control_settings_file.h"
 #include "demo/demo_options.h"
 #include "demo/demo_window.h"
 #include "vantrel/qt/qt_services.h"
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
 
   vantrel::qt::InstallQtServices();
-  vantrel::demo::DemoWindow window;
+  QApplication::setApplicationName("vantrel-demo");
+  vantrel::demo::DemoWindow window(std::make_unique<vantrel::demo::QtDemoPrompts>(),
+                                   vantrel::demo::UserSettingsFolder());
   window.ShowTab(options.room ? 1 : 0);
   window.show();
 

@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenCase{"FontOf500Points", [](clsProperties& s) { s.Font()->SetSize(500); },
                                  "with a font of 500 points"},
                       BrokenCase{"NegativeDayLength", [](clsProperties& s) { s.SetDayLength(-60); },
-                                 "the day length of -60 hours leaves the grid no time rows"},
+                                 "Value must be between 1 and 24."},
                       BrokenCase{"NoHours", [](clsProperties& s) { s.SetDayLength(0); },
-                                 "the day length of 0 hours"}),
+                                 "Value must be between 1 and 24."}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // An error box raised while the file is opened fails the run the same way.

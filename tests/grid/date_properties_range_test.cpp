@@ -82,12 +82,12 @@ TEST_F(DatePropertiesRangeTest, TheFirstAndLastHoldableDaysAreTaken) {
     std::function<void(GridEngine&, Date)> write;
     std::function<bool(GridEngine&, Date)> holds;
   };
+  // A start time is a whole hour of no particular day, so only the day range
+  // reaches the limits; each single end is written inside a range that takes it.
   const std::vector<Stored> settings = {
-      {"StartTime", [](GridEngine& g, Date v) { g.SetStartTime(v); },
-       [](GridEngine& g, Date v) { return g.StartTime() == v && g.Settings()->StartTime() == v; }},
-      {"MinDate", [](GridEngine& g, Date v) { g.SetMinDate(v); },
+      {"MinDate", [](GridEngine& g, Date v) { g.SetMinMaxDate(v, v); g.SetMinDate(v); },
        [](GridEngine& g, Date v) { return g.MinDate() == v && g.Settings()->MinDate() == v; }},
-      {"MaxDate", [](GridEngine& g, Date v) { g.SetMaxDate(v); },
+      {"MaxDate", [](GridEngine& g, Date v) { g.SetMinMaxDate(v, v); g.SetMaxDate(v); },
        [](GridEngine& g, Date v) { return g.MaxDate() == v && g.Settings()->MaxDate() == v; }},
       {"SetMinMaxDate", [](GridEngine& g, Date v) { g.SetMinMaxDate(v, v); },
        [](GridEngine& g, Date v) { return g.MinDate() == v && g.MaxDate() == v; }}};

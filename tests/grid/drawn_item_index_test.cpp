@@ -55,6 +55,8 @@ TEST_F(DrawnItemIndexTest, AnswersAsTheWalkInScrolledViews) {
   Fill(*schedule, kItems);
   ASSERT_TRUE(engine.HitTestIndexed());
   ExpectSameAsTheWalk(engine);
+  // The 16 hours from 08:00 fit 600 pixels: a lower control scrolls them.
+  schedule->Resize(800, 300);
   engine.HScroll().SetValue(20);
   engine.VScroll().SetValue(7);
   ASSERT_TRUE(engine.HitTestIndexed());

@@ -81,7 +81,9 @@ TEST_F(FloatingTipTest, Timer3HidesTheTipAtTheFirstTickInALaterSecond) {
 TEST_F(FloatingTipTest, DraggingAThumbShowsWhatWouldComeFirstInView) {
   auto schedule = MakeMay();
   GridEngine& engine = EngineOf(*schedule);
+  // The 08:00 start cut the day to 16 hours: the whole day again.
   schedule->SetStartTime(TimeSerial(0, 0, 0));
+  schedule->SetDayLength(24);
   engine.Show();
   // The bars of an 800x600 control: the horizontal one along the bottom
   // (0, 583, 783 wide), the vertical one at the right (783, 0, 583 high), 17 thick.

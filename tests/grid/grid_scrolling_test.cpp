@@ -170,12 +170,18 @@ TEST_F(GridScrollingTest, BarTakingTheFocusPassesItToTheGrid) {
 }
 
 TEST_F(GridScrollingTest, SpanBeyondSixteenBitsIsReportedAndTheRepaintGoesOn) {
-  auto schedule = Plain<Schedule>();
-  GridEngine& engine = EngineOf(*schedule);
+  // The day range refuses such a span; more rooms than a 16-bit bar can reach
+  // still get this far.
+  constexpr int32_t kRooms = 33000;
+  auto rooms = Plain<RoomSchedule>();
+  GridEngine& engine = EngineOf(*rooms);
+  rooms->Rooms()->Internal().SetNoRefresh(true);
+  for (int32_t i = 1; i <= kRooms; ++i) rooms->Rooms()->Add("R" + std::to_string(i));
+  rooms->Rooms()->Internal().SetNoRefresh(false);
   Screen(engine).ClearLog();
-  schedule->SetMinMaxDate(DateSerial(1900, 1, 1), DateSerial(2000, 1, 1));
+  rooms->Refresh();
   ASSERT_EQ(ErrorTexts().size(), 1u);
-  EXPECT_EQ(ErrorTexts()[0], ErrorBoxText(6, "Overflow", "Schedule.SetupScroll"));
+  EXPECT_EQ(ErrorTexts()[0], ErrorBoxText(6, "Overflow", "RoomSchedule.SetupScroll"));
   EXPECT_TRUE(engine.HScroll().Visible() && engine.VScroll().Visible());
   // The grid, the margin and the headers were drawn after the failure.
   EXPECT_FALSE(Screen(engine).OpsOf(SurfaceOp::RaisedEdge).empty());

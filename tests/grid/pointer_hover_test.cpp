@@ -130,6 +130,8 @@ TEST_F(PointerHoverTest, AScrolledViewIsHitWhereItShowsItsItems) {
   Add(*schedule, 4, 10, 0, 30, "Fourth day");
   auto cut = Add(*schedule, 4, 8, 30, 60, "Cut at the top");
   Add(*schedule, 1, 13, 0, 30, "Scrolled away");
+  // The 16 hours from 08:00 fit 600 pixels: a lower control scrolls them.
+  schedule->Resize(800, 300);
   engine.HScroll().SetValue(3);  // 4 May first
   engine.VScroll().SetValue(2);  // 09:00 first
   // The cut item is drawn from the header line, one row high.

@@ -1,6 +1,6 @@
 // Qt must never run a modal loop inside a paint or resize event: a box that
 // the library asks for there is shown once the event has returned, in order,
-// with the same texts. A grid whose day range is too long for its scroll bar
+// with the same texts. A grid with more rooms than its scroll bar can reach
 // reports an error on every repaint, so resizing it raises a box each time.
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 #include "message_box_answerer.h"
 #include "qt_test_application.h"
-#include "vantrel/grid/schedule.h"
+#include "vantrel/grid/room_schedule.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/qt/no_modal_loop_scope.h"
 #include "vantrel/qt/qt_message_boxes.h"
@@ -33,8 +33,16 @@ constexpr int kFirstHeight = 380;
 constexpr int kSecondWidth = 700;
 constexpr int kSecondHeight = 420;
 
-// Every repaint of a grid from 2026 to the last day a date can hold.
-const std::string kScrollOverflowBox = ErrorBoxText(6, "Overflow", "Schedule.SetupScroll");
+// Every repaint of a room grid with more rooms than a 16-bit bar can reach.
+const std::string kScrollOverflowBox = ErrorBoxText(6, "Overflow", "RoomSchedule.SetupScroll");
+constexpr int32_t kTooManyRooms = 33000;
+
+// Loaded silently: the boxes come from the repaints that follow.
+void AddTooManyRooms(RoomSchedule& control) {
+  control.Rooms()->Internal().SetNoRefresh(true);
+  for (int32_t i = 1; i <= kTooManyRooms; ++i) control.Rooms()->Add("R" + std::to_string(i));
+  control.Rooms()->Internal().SetNoRefresh(false);
+}
 
 MessageBoxRequest OkBox(const std::string& text) { return {text, "Note", MsgIcon::Information, MsgButtons::OK, 1}; }
 
@@ -43,9 +51,9 @@ class OutOfRangeGrid : public ::testing::Test {
   OutOfRangeGrid() : previous_(platform::Current()) {
     InstallQtServices();
     // The grid is a child of the window, so that resizing it is one resize event, handled at once.
-    grid_ = new ScheduleWidget(&window_);
+    grid_ = new RoomScheduleWidget(&window_);
     grid_->resize(kFirstWidth, kFirstHeight);
-    grid_->Control().SetMinMaxDate(DateSerial(2026, 3, 2), DateSerial(9999, 12, 31));
+    AddTooManyRooms(grid_->Control());
     window_.resize(kSecondWidth + kFirstWidth, kSecondHeight + kFirstHeight);
     shown_ = testing::ShowAndWait(window_);
     testing::ProcessEvents();
@@ -56,7 +64,7 @@ class OutOfRangeGrid : public ::testing::Test {
   platform::Services previous_;
   testing::MessageBoxAnswerer answerer_;
   QWidget window_;
-  ScheduleWidget* grid_ = nullptr;
+  RoomScheduleWidget* grid_ = nullptr;
   bool shown_ = false;
 };
 
@@ -78,9 +86,9 @@ TEST_F(OutOfRangeGrid, BoxesOfResizesAppearAfterTheEventsOncePerRepaint) {
 
 TEST_F(OutOfRangeGrid, ABoxOfTheFirstShowingWaitsForTheShowEvent) {
   ASSERT_TRUE(shown_);
-  auto* second = new ScheduleWidget(&window_);
+  auto* second = new RoomScheduleWidget(&window_);
   second->Control().SetAutoRedraw(false);
-  second->Control().SetMinMaxDate(DateSerial(2026, 3, 2), DateSerial(9999, 12, 31));
+  AddTooManyRooms(second->Control());
   second->Control().SetAutoRedraw(true);
   testing::ProcessEvents();
   answerer_.Clear();

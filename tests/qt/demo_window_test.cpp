@@ -204,5 +204,25 @@ TEST_F(DemoWindowTest, OpenAsksFirstAndCancelKeepsTheScheduleWithoutAskingForAFi
   EXPECT_EQ(Day().ScheduleItems()->Count(), count);
 }
 
+TEST_F(DemoWindowTest, EachTabsControlSettingsAreKeptInTheSettingsFolderBetweenRuns) {
+  const std::filesystem::path settings = folder_.File("settings");
+  {
+    DemoWindow first(std::make_unique<ScriptedPrompts>(), settings);
+    first.DaySchedule().Control().SetBackColor(0x00123456);
+    first.RoomSchedule().Control().SetAllowMove(false);
+    // Nothing to ask about: only the settings changed, and they are kept anyway.
+    first.DaySchedule().Control().SetDirty(false);
+    first.RoomSchedule().Control().SetDirty(false);
+    EXPECT_TRUE(first.close());
+  }
+  EXPECT_TRUE(std::filesystem::exists(settings / "day_schedule.properties"));
+  EXPECT_TRUE(std::filesystem::exists(settings / "room_schedule.properties"));
+  DemoWindow second(std::make_unique<ScriptedPrompts>(), settings);
+  EXPECT_EQ(second.DaySchedule().Control().BackColor(), 0x00123456u);
+  EXPECT_FALSE(second.RoomSchedule().Control().AllowMove());
+  EXPECT_TRUE(second.RoomSchedule().Control().AllowEdit());
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 }  // namespace
 }  // namespace vantrel::demo

@@ -26,6 +26,8 @@ inline constexpr ErrorCode kInvalidProcedureCall{5, "Invalid procedure call or a
 inline constexpr ErrorCode kOverflow{6, "Overflow"};
 inline constexpr ErrorCode kOutOfMemory{7, "Out of memory"};
 inline constexpr ErrorCode kSubscriptOutOfRange{9, "Subscript out of range"};
+// The day length's own range, on the number of a position out of range.
+inline constexpr ErrorCode kDayLengthOutOfRange{9, "Value must be between 1 and 24."};
 inline constexpr ErrorCode kDivisionByZero{11, "Division by zero"};
 inline constexpr ErrorCode kTypeMismatch{13, "Type mismatch"};
 inline constexpr ErrorCode kInternalError{51, "Internal error"};
@@ -42,20 +44,18 @@ inline constexpr ErrorCode kDuplicateKey{457, "This key is already associated wi
 inline constexpr ErrorCode kElementNotFound{35601, "Element not found"};
 inline constexpr ErrorCode kKeyNotUnique{35602, "Key is not unique in collection"};
 
-// A value outside a setting's range, with the range in the text.
-inline constexpr ErrorCode kDayLengthOutOfRange{9, "Value must be between 1 and 24."};
-
 // The library's component errors. One number may carry different texts.
 inline constexpr ErrorCode kBothBeforeAndAfter{kComponentErrorBase + 12,
                                                "Can not specify both parameters 'Before' and 'After'"};
 inline constexpr ErrorCode kEmptyName{kComponentErrorBase + 57, "Object name can not be empty"};
 inline constexpr ErrorCode kMaxDateBeforeMinDate{kComponentErrorBase + 57,
                                                  "MaxDate must be greater than or equal to MinDate"};
-inline constexpr ErrorCode kMinDateAfterMaxDate{kComponentErrorBase + 57, "MinDate must be less than or equal to MaxDate"};
+inline constexpr ErrorCode kMinDateAfterMaxDate{kComponentErrorBase + 57,
+                                                "MinDate must be less than or equal to MaxDate"};
 inline constexpr ErrorCode kStartTimeNotWholeHour{kComponentErrorBase + 57,
                                                   "StartTime must have zero minues and seconds."};
-inline constexpr ErrorCode kDayPastMidnight{kComponentErrorBase + 57,
-                                            "DayLength value can not cause overlap into the next day."};
+inline constexpr ErrorCode kDayLengthOverlapsNextDay{kComponentErrorBase + 57,
+                                                     "DayLength value can not cause overlap into the next day."};
 inline constexpr ErrorCode kNumericName{kComponentErrorBase + 58, "Object name can not be numeric"};
 inline constexpr ErrorCode kNameNotUnique{
     kComponentErrorBase + 59, "Item name is not unique. Multiple items for the same tab can not have the same name."};

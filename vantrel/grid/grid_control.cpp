@@ -22,6 +22,10 @@ GridEvents& GridControl::Events() const { return *engine_; }
 GridControl::~GridControl() = default;
 
 void GridControl::InitProperties() { engine_->InitProperties(); }
+void GridControl::ReadProperties(const platform::PropertyStore& store) { engine_->ReadProperties(store); }
+void GridControl::WriteProperties(platform::PropertyStore& store) { engine_->WriteProperties(store); }
+bool GridControl::Dirty() const { return engine_->Dirty(); }
+void GridControl::SetDirty(bool value) { engine_->SetDirty(value); }
 void GridControl::Resize(int32_t width, int32_t height) { engine_->Resize(width, height); }
 void GridControl::Show() { engine_->Show(); }
 void GridControl::Terminate() { engine_->Terminate(); }

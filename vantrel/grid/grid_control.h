@@ -11,12 +11,14 @@
 #include "vantrel/core/color.h"
 #include "vantrel/core/serial_date.h"
 #include "vantrel/grid/grid_events.h"
+#include "vantrel/grid/schedule_increment.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/conflicts.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/host_container.h"
+#include "vantrel/platform/property_store.h"
 #include "vantrel/platform/services.h"
 
 namespace vantrel::grid {
@@ -35,6 +37,10 @@ class GridControl {
 
   // Host entry points.
   void InitProperties();
+  // A stored instance from the host's property store; failures are reported
+  // in the error box, and the control is laid out with what was read.
+  void ReadProperties(const platform::PropertyStore& store);
+  void WriteProperties(platform::PropertyStore& store);
   // The control's new size in pixels; lays out the children and repaints.
   void Resize(int32_t width, int32_t height);
   void Show();
@@ -52,6 +58,12 @@ class GridControl {
   void SetConflicts(std::shared_ptr<clsConflictCol> conflicts);
   const std::shared_ptr<clsScheduleEl>& SelectedItem() const;
   void SetSelectedItem(std::shared_ptr<clsScheduleEl> item);
+
+  // True when the items, the categories, the rooms or the settings changed
+  // since they were last saved, opened or marked clean; false cleans them all,
+  // true is ignored.
+  bool Dirty() const;
+  void SetDirty(bool value);
 
   // Properties.
   Color BackColor() const;

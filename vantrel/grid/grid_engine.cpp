@@ -1,6 +1,5 @@
 #include "vantrel/grid/grid_engine.h"
 
-#include "vantrel/grid/property_defaults.h"
 #include "vantrel/platform/placement.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/platform/widget_factory.h"
@@ -151,7 +150,7 @@ void GridEngine::OnItemsChanged() {
 
 // ---- Host entry points ----
 
-void GridEngine::InitProperties() {
+void GridEngine::EnsureCollections() {
   if (!mScheduleItems) SetScheduleItems(std::make_shared<clsScheduleCol>());
   if (!mCategories) {
     SetCategories(std::make_shared<clsCategoryCol>());
@@ -159,32 +158,18 @@ void GridEngine::InitProperties() {
   }
   if (mKind == GridKind::Rooms && !mRooms) SetRooms(std::make_shared<clsRoomCol>());
   Conflicts()->Internal().SetMode(mKind == GridKind::Days ? kConflictsPerDay : kConflictsPerRoom);
+}
 
-  mBackColor = defaults::kBackColor;
-  mForeColor = defaults::kForeColor;
-  mStartTime = defaults::kStartTime;
-  mMinDate = defaults::kMinDate;
-  mMaxDate = defaults::kMaxDate;
-  mDayLength = defaults::kDayLength;
-  mApptBackColor = defaults::kApptBackColor;
-  mApptForeColor = defaults::kApptForeColor;
-  mAutoRedraw = defaults::kAutoRedraw;
-  mAllowDelete = defaults::kAllowDelete;
-  mScheduleIncrement = defaults::kScheduleIncrement;
-  mAllowEdit = defaults::kAllowEdit;
-  mAllowProperties = defaults::kAllowProperties;
-  mAllowMove = defaults::kAllowMove;
-  mAutoSelect = defaults::kAutoSelect;
-  mHiliteBackColor = defaults::kHiliteBackColor;
-  mHiliteForeColor = defaults::kHiliteForeColor;
-  mConflictWarn = defaults::kConflictWarn;
-  mAllowAdd = defaults::kAllowAdd;
-  mHeaderDateFormat = defaults::kHeaderDateFormat;
-  mCategoryBar = defaults::kCategoryBar;
-  mAllowAddDialog = defaults::kAllowAddDialog;
-  mUseOtherCategories = defaults::kUseOtherCategories;
+// The table's defaults, straight into the members. The font stays the
+// surface's own, the row height follows it, and the control stays enabled.
+void GridEngine::InitProperties() {
+  EnsureCollections();
+  for (const GridProperty& property : GridProperties()) {
+    const platform::PropertyDescriptor& d = property.descriptor;
+    if (d.setOnInit && d.defaultSource == platform::DefaultSource::Fixed)
+      property.load(*this, FromStoreValue(d.type, d.defaultValue));
+  }
   Settings()->SetFont(mScreen->Font());
-
   UpdateFontMetrics();
   StoreSeriesProps();
 }

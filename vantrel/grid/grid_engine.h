@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "vantrel/grid/drawn_item_index.h"
 #include "vantrel/grid/grid_events.h"
@@ -19,6 +20,7 @@
 #include "vantrel/grid/hit_test.h"
 #include "vantrel/grid/item_facts.h"
 #include "vantrel/grid/mark_batch.h"
+#include "vantrel/grid/property_table.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/core/color.h"
 #include "vantrel/model/conflicts.h"
@@ -28,6 +30,7 @@
 #include "vantrel/model/schedule_items.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/host_container.h"
+#include "vantrel/platform/property_store.h"
 #include "vantrel/platform/screen.h"
 #include "vantrel/platform/scroll_bar.h"
 #include "vantrel/platform/services.h"
@@ -52,6 +55,11 @@ class GridEngine : public GridEvents {
 
   // Host entry points.
   void InitProperties();
+  // A stored instance: its properties and lists from the host's store. The
+  // first failure is reported and ends the reading; the control is still laid out.
+  void ReadProperties(const platform::PropertyStore& store);
+  // Keys equal to their defaults may be left out of the store.
+  void WriteProperties(platform::PropertyStore& store);
   // The control's new size in pixels; lays the children out and repaints.
   void Resize(int32_t width, int32_t height);
   void Show();
@@ -136,13 +144,21 @@ class GridEngine : public GridEvents {
   platform::FontPtr Font() const;
   void SetFont(platform::FontPtr font);
 
+  // True when the items, the categories, the rooms (room grid) or the settings
+  // record changed since they were last marked clean. Writing false cleans
+  // every part; writing true is ignored.
+  bool Dirty() const;
+  void SetDirty(bool value);
+
   // The settings record, created on first use.
   const std::shared_ptr<clsProperties>& Settings();
   // The settings record as it is: nullptr before its first use.
   const std::shared_ptr<clsProperties>& SettingsRecord() const { return mSettings; }
   // Copies the properties into the settings record.
   void StoreSeriesProps();
-  // Applies the settings record through the property setters, without repainting.
+  // Applies the settings record through the property setters, without
+  // repainting: the record's values are all taken before the first is applied,
+  // so a setter that writes another property cannot change what is applied next.
   void ResetSeriesProps();
 
   const platform::Services& Services() const { return mServices; }
@@ -210,6 +226,9 @@ class GridEngine : public GridEvents {
 
  private:
   void CreateChildren();
+  // The item collection, the category list and the room list (room grid),
+  // created when there are none, and the conflicts' mode for this grid.
+  void EnsureCollections();
   void ConnectScrollBar(platform::ScrollBar& bar, Connection& change, Connection& gotFocus);
   void OnScrollChange();
   void ListenToScheduleItems();
@@ -230,9 +249,29 @@ class GridEngine : public GridEvents {
   bool DisabledInRunMode() const;
   // The text colour of the margin and of plain items when dimmed.
   Color DimmedOr(Color color) const;
-  void NotifyHost(const char* propertyName);
+  void NotifyHost(std::string_view propertyName);
+  // The common path of the property writes: store, record copy, repaint and
+  // host notification, each as the property's table entry says for this control.
+  template <class T>
+  void WriteProperty(PropertyId id, T& member, T value);
+  void AfterStore(PropertyId id, const SettingValue& value);
+  platform::WriteEffects EffectsOf(PropertyId id) const;
+  void CopyToRecord(PropertyId id, const SettingValue& value);
+  void RepaintAndNotify(PropertyId id);
+  // The property steps of ReadProperties and WriteProperties, in store order.
+  void ReadStoredProperties(const platform::PropertyStore& store);
+  void WriteStoredProperties(platform::PropertyStore& store);
+  platform::PropertyValue StoreDefaultOf(const GridProperty& property) const;
+  // The lists in the store: rooms (room grid), categories, other-category groups.
+  void ReadStoredLists(const platform::PropertyStore& store);
+  void WriteStoredLists(platform::PropertyStore& store) const;
+  // The range check of a day range; MinDate, MaxDate and SetMinMaxDate share it.
+  static void CheckDayRange(Date minDate, Date maxDate, const ErrorCode& refusal);
+  void CheckDayLength(int32_t value) const;
   int32_t OtherBarsWidthOf(const clsSchCategorySuperCol& groups, int32_t index) const;
   int32_t MinimumRowHeight() const;
+
+  friend const std::vector<GridProperty>& GridProperties();
 
   GridKind mKind;
   platform::Services mServices;

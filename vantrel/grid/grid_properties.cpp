@@ -1,15 +1,17 @@
-// The control properties. A write stores the value, copies it into the
-// settings record, repaints and tells the host that the property changed, in
-// that order; each property takes only the steps that apply to it.
+// The control properties. A write checks the value first (a refusal changes
+// nothing), then stores it, copies it into the settings record, repaints and
+// tells the host that the property changed, in that order; the property table
+// says which of these steps each property takes in each control.
 
 #include <algorithm>
+#include <vector>
 
+#include "vantrel/core/arithmetic.h"
 #include "vantrel/core/error.h"
+#include "vantrel/core/serial_date_range.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/object_required.h"
 #include "vantrel/grid/update_batch.h"
-#include "vantrel/core/error.h"
-#include "vantrel/core/serial_date_range.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/platform/services.h"
 
@@ -19,104 +21,138 @@ namespace {
 // The increments the grid can show, in minutes; anything else becomes the default.
 constexpr int32_t kIncrements[] = {5, 10, 15, 20, 30, 60};
 constexpr int32_t kDefaultIncrement = 30;
+constexpr int32_t kShortestDayHours = 1;
+constexpr int32_t kLongestDayHours = 24;
+constexpr int32_t kMinutesPerHour = 60;
+// One column per day, scrolled by a 16-bit bar that reaches two columns past
+// the last: a longer range could be stored but never shown (every repaint
+// would fail), so it is refused like a date no serial value can hold.
+constexpr int64_t kLongestDaySpan = 32767 - 2;
+
+// The minutes left in the day after the start time; negative for a value with a date part.
+int64_t MinutesLeftAfter(Date startTime) { return kMinutesPerDay - MinutesBetween(0, startTime); }
 }  // namespace
 
-void GridEngine::NotifyHost(const char* propertyName) { mSite->PropertyChanged(propertyName); }
+void GridEngine::NotifyHost(std::string_view propertyName) { mSite->PropertyChanged(std::string(propertyName)); }
 
 const std::shared_ptr<clsProperties>& GridEngine::Settings() {
   if (!mSettings) mSettings = std::make_shared<clsProperties>();
   return mSettings;
 }
 
-void GridEngine::SetBackColor(Color value) {
-  mBackColor = value;
-  Settings()->SetBackColor(value);
-  Refresh();
-  NotifyHost("BackColor");
+template <class T>
+void GridEngine::WriteProperty(PropertyId id, T& member, T value) {
+  member = value;
+  AfterStore(id, SettingValue(std::in_place_type<T>, std::move(value)));
 }
 
-void GridEngine::SetForeColor(Color value) {
-  mForeColor = value;
-  Settings()->SetForeColor(value);
-  Refresh();
-  NotifyHost("ForeColor");
+void GridEngine::AfterStore(PropertyId id, const SettingValue& value) {
+  CopyToRecord(id, value);
+  RepaintAndNotify(id);
 }
 
-void GridEngine::SetApptBackColor(Color value) {
-  mApptBackColor = value;
-  Settings()->SetApptBackColor(value);
-  Refresh();
-  NotifyHost("ApptBackColor");
+platform::WriteEffects GridEngine::EffectsOf(PropertyId id) const {
+  return GridPropertyOf(id).descriptor.EffectsFor(ControlKindOf(mKind));
 }
 
-void GridEngine::SetApptForeColor(Color value) {
-  mApptForeColor = value;
-  Settings()->SetApptForeColor(value);
-  Refresh();
-  NotifyHost("ApptForeColor");
+void GridEngine::CopyToRecord(PropertyId id, const SettingValue& value) {
+  const GridProperty& property = GridPropertyOf(id);
+  if ((EffectsOf(id) & platform::kRecordCopy) && property.toRecord) property.toRecord(*Settings(), value);
 }
 
+void GridEngine::RepaintAndNotify(PropertyId id) {
+  const platform::WriteEffects effects = EffectsOf(id);
+  if (effects & platform::kRepaint) Refresh();
+  if (effects & platform::kNotify) NotifyHost(GridPropertyOf(id).descriptor.name);
+}
+
+void GridEngine::SetBackColor(Color value) { WriteProperty(PropertyId::BackColor, mBackColor, value); }
+void GridEngine::SetForeColor(Color value) { WriteProperty(PropertyId::ForeColor, mForeColor, value); }
+void GridEngine::SetApptBackColor(Color value) { WriteProperty(PropertyId::ApptBackColor, mApptBackColor, value); }
+void GridEngine::SetApptForeColor(Color value) { WriteProperty(PropertyId::ApptForeColor, mApptForeColor, value); }
 // The highlight colours take effect with the next highlight, without a repaint.
 void GridEngine::SetHiliteBackColor(Color value) {
-  mHiliteBackColor = value;
-  Settings()->SetHiliteBackColor(value);
-  NotifyHost("HiliteBackColor");
+  WriteProperty(PropertyId::HiliteBackColor, mHiliteBackColor, value);
 }
-
 void GridEngine::SetHiliteForeColor(Color value) {
-  mHiliteForeColor = value;
-  Settings()->SetHiliteForeColor(value);
-  NotifyHost("HiliteForeColor");
+  WriteProperty(PropertyId::HiliteForeColor, mHiliteForeColor, value);
+}
+void GridEngine::SetAllowAdd(bool value) { WriteProperty(PropertyId::AllowAdd, mAllowAdd, value); }
+void GridEngine::SetAllowDelete(bool value) { WriteProperty(PropertyId::AllowDelete, mAllowDelete, value); }
+void GridEngine::SetAllowEdit(bool value) { WriteProperty(PropertyId::AllowEdit, mAllowEdit, value); }
+void GridEngine::SetAllowMove(bool value) { WriteProperty(PropertyId::AllowMove, mAllowMove, value); }
+void GridEngine::SetAllowProperties(bool value) {
+  WriteProperty(PropertyId::AllowProperties, mAllowProperties, value);
+}
+void GridEngine::SetAllowAddDialog(bool value) { WriteProperty(PropertyId::AllowAddDialog, mAllowAddDialog, value); }
+void GridEngine::SetAutoSelect(bool value) { WriteProperty(PropertyId::AutoSelect, mAutoSelect, value); }
+void GridEngine::SetConflictWarn(bool value) { WriteProperty(PropertyId::ConflictWarn, mConflictWarn, value); }
+void GridEngine::SetCategoryBar(bool value) { WriteProperty(PropertyId::CategoryBar, mCategoryBar, value); }
+void GridEngine::SetUseOtherCategories(bool value) {
+  WriteProperty(PropertyId::UseOtherCategories, mUseOtherCategories, value);
+}
+void GridEngine::SetHeaderDateFormat(std::string value) {
+  WriteProperty(PropertyId::HeaderDateFormat, mHeaderDateFormat, std::move(value));
 }
 
-// Rows never get lower than the font needs; the row height is not part of the
-// settings record and not saved on its own account.
+// Rows never get lower than the font needs.
 void GridEngine::SetRowHeight(int32_t value) {
-  mRowHeight = std::max(value, MinimumRowHeight());
-  Refresh();
+  WriteProperty(PropertyId::RowHeight, mRowHeight, std::max(value, MinimumRowHeight()));
 }
 
 void GridEngine::SetScheduleIncrement(int32_t value) {
   if (std::find(std::begin(kIncrements), std::end(kIncrements), value) == std::end(kIncrements))
     value = kDefaultIncrement;
-  mScheduleIncrement = value;
-  Settings()->SetScheduleIncrement(value);
-  Refresh();
-  NotifyHost("ScheduleIncrement");
+  WriteProperty(PropertyId::ScheduleIncrement, mScheduleIncrement, value);
+}
+
+void GridEngine::CheckDayLength(int32_t value) const {
+  if (value < kShortestDayHours || value > kLongestDayHours) throw Error(errnum::kDayLengthOutOfRange);
+  if (MinutesLeftAfter(mStartTime) < int64_t{value} * kMinutesPerHour) throw Error(errnum::kDayLengthOverlapsNextDay);
 }
 
 void GridEngine::SetDayLength(int32_t value) {
-  mDayLength = value;
-  Settings()->SetDayLength(value);
-  Refresh();
-  NotifyHost("DayLength");
+  CheckDayLength(value);
+  WriteProperty(PropertyId::DayLength, mDayLength, value);
 }
 
+// A later start cuts the day short, through the DayLength write with its own
+// checks and effects. A start with a date part leaves no minutes in the day:
+// that write refuses it after the start time was stored.
 void GridEngine::SetStartTime(Date value) {
-  mStartTime = RequireSerialDate(value);
-  Settings()->SetStartTime(value);
-  Refresh();
-  NotifyHost("StartTime");
+  RequireSerialDate(value);
+  const DateParts parts = PartsOf(value);
+  if (parts.minute != 0 || parts.second != 0) throw Error(errnum::kStartTimeNotWholeHour);
+  mStartTime = value;
+  CopyToRecord(PropertyId::StartTime, value);
+  const int64_t remaining = MinutesLeftAfter(value);
+  if (remaining < int64_t{mDayLength} * kMinutesPerHour) {
+    if (remaining < 0) throw Error(errnum::kDayLengthOutOfRange);
+    SetDayLength(static_cast<int32_t>(IntDiv(remaining, kMinutesPerHour)));
+  }
+  RepaintAndNotify(PropertyId::StartTime);
+}
+
+void GridEngine::CheckDayRange(Date minDate, Date maxDate, const ErrorCode& refusal) {
+  RequireSerialDate(minDate);
+  RequireSerialDate(maxDate);
+  const int64_t span = DaysBetween(minDate, maxDate);
+  if (span < 0) throw Error(refusal);
+  if (span > kLongestDaySpan) throw Error::Overflow();
 }
 
 void GridEngine::SetMinDate(Date value) {
-  mMinDate = RequireSerialDate(value);
-  Settings()->SetMinDate(value);
-  Refresh();
-  NotifyHost("MinDate");
+  CheckDayRange(value, mMaxDate, errnum::kMinDateAfterMaxDate);
+  WriteProperty(PropertyId::MinDate, mMinDate, value);
 }
 
 void GridEngine::SetMaxDate(Date value) {
-  mMaxDate = RequireSerialDate(value);
-  Settings()->SetMaxDate(value);
-  Refresh();
-  NotifyHost("MaxDate");
+  CheckDayRange(mMinDate, value, errnum::kMaxDateBeforeMinDate);
+  WriteProperty(PropertyId::MaxDate, mMaxDate, value);
 }
 
 void GridEngine::SetMinMaxDate(Date minDate, Date maxDate) {
-  RequireSerialDate(minDate);
-  RequireSerialDate(maxDate);
-  if (DaysBetween(minDate, maxDate) < 0) throw Error(errnum::kMaxDateBeforeMinDate);
+  CheckDayRange(minDate, maxDate, errnum::kMaxDateBeforeMinDate);
   mMinDate = minDate;
   mMaxDate = maxDate;
   Settings()->SetMinDate(minDate);
@@ -124,93 +160,22 @@ void GridEngine::SetMinMaxDate(Date minDate, Date maxDate) {
   Refresh();
 }
 
-void GridEngine::SetHeaderDateFormat(std::string value) {
-  mHeaderDateFormat = value;
-  Settings()->SetHeaderDateFormat(std::move(value));
-  Refresh();
-  NotifyHost("HeaderDateFormat");
-}
-
 // Turning AutoRedraw back on shows at once what changed while it was off.
 void GridEngine::SetAutoRedraw(bool value) {
-  const bool changed = value != mAutoRedraw;
+  const bool turnedOn = value && !mAutoRedraw;
   mAutoRedraw = value;
-  if (changed && value) Refresh();
-  NotifyHost("AutoRedraw");
-}
-
-void GridEngine::SetAllowAdd(bool value) {
-  mAllowAdd = value;
-  Settings()->SetAllowAdd(value);
-  NotifyHost("AllowAdd");
-}
-
-void GridEngine::SetAllowDelete(bool value) {
-  mAllowDelete = value;
-  Settings()->SetAllowDelete(value);
-  NotifyHost("AllowDelete");
-}
-
-void GridEngine::SetAllowEdit(bool value) {
-  mAllowEdit = value;
-  Settings()->SetAllowEdit(value);
-  NotifyHost("AllowEdit");
-}
-
-void GridEngine::SetAllowMove(bool value) {
-  mAllowMove = value;
-  Settings()->SetAllowMove(value);
-  NotifyHost("AllowMove");
-}
-
-void GridEngine::SetAllowProperties(bool value) {
-  mAllowProperties = value;
-  Settings()->SetAllowProperties(value);
-  NotifyHost("AllowProperties");
-}
-
-// Only the room grid keeps this one in its settings record.
-void GridEngine::SetAllowAddDialog(bool value) {
-  mAllowAddDialog = value;
-  if (mKind == GridKind::Rooms) Settings()->SetAllowAddDialog(value);
-  NotifyHost("AllowAddDialog");
-}
-
-void GridEngine::SetAutoSelect(bool value) {
-  mAutoSelect = value;
-  Settings()->SetAutoSelect(value);
-  Refresh();
-  NotifyHost("AutoSelect");
-}
-
-void GridEngine::SetConflictWarn(bool value) {
-  mConflictWarn = value;
-  Settings()->SetConflictWarn(value);
-  NotifyHost("ConflictWarn");
-}
-
-void GridEngine::SetCategoryBar(bool value) {
-  mCategoryBar = value;
-  Settings()->SetCategoryBar(value);
-  Refresh();
-  NotifyHost("CategoryBar");
-}
-
-void GridEngine::SetUseOtherCategories(bool value) {
-  mUseOtherCategories = value;
-  Settings()->SetUseOtherCategories(value);
-  Refresh();
-  NotifyHost("UseOtherCategories");
+  if (turnedOn && (EffectsOf(PropertyId::AutoRedraw) & platform::kRepaintWhenTurnedOn)) Refresh();
+  RepaintAndNotify(PropertyId::AutoRedraw);
 }
 
 bool GridEngine::Enabled() const { return mSite->Enabled(); }
 
+// A disabled control keeps no selection.
 void GridEngine::SetEnabled(bool value) {
   mSite->SetEnabled(value);
-  Settings()->SetEnabled(value);
+  CopyToRecord(PropertyId::Enabled, value);
   SetSelectedItem(nullptr);
-  Refresh();
-  NotifyHost("Enabled");
+  RepaintAndNotify(PropertyId::Enabled);
 }
 
 platform::FontPtr GridEngine::Font() const { return mScreen->Font(); }
@@ -221,41 +186,47 @@ void GridEngine::SetFont(platform::FontPtr font) {
   Required(font);
   mScreen->SetFont(font);
   mText->SetFont(font);
-  Settings()->SetFont(font);
+  CopyToRecord(PropertyId::Font, font);
   UpdateFontMetrics();
-  Refresh();
-  NotifyHost("Font");
+  RepaintAndNotify(PropertyId::Font);
 }
 
+// ---- Dirty ----
+
+bool GridEngine::Dirty() const {
+  if (mScheduleItems && mScheduleItems->Dirty()) return true;
+  if (mCategories && mCategories->Dirty()) return true;
+  if (mKind == GridKind::Rooms && mRooms && mRooms->Dirty()) return true;
+  return mSettings && mSettings->Dirty();
+}
+
+void GridEngine::SetDirty(bool value) {
+  if (value) return;
+  if (mScheduleItems) mScheduleItems->Internal().SetDirty(false);
+  if (mCategories) mCategories->SetDirty(false);
+  if (mKind == GridKind::Rooms && mRooms) mRooms->SetDirty(false);
+  Settings()->SetDirty(false);
+}
+
+// ---- The settings record ----
+
+namespace {
+// The record's properties of one control, in the order they are applied.
+std::vector<const GridProperty*> RecordPropertiesOf(platform::ControlKind kind) {
+  std::vector<const GridProperty*> properties;
+  for (const GridProperty& property : GridProperties())
+    if (property.descriptor.ApplyRankFor(kind) > 0) properties.push_back(&property);
+  std::stable_sort(properties.begin(), properties.end(), [kind](const GridProperty* a, const GridProperty* b) {
+    return a->descriptor.ApplyRankFor(kind) < b->descriptor.ApplyRankFor(kind);
+  });
+  return properties;
+}
+}  // namespace
+
 void GridEngine::StoreSeriesProps() {
-  clsProperties& record = *Settings();
-  record.SetAllowAdd(AllowAdd());
-  record.SetAllowDelete(AllowDelete());
-  record.SetAllowEdit(AllowEdit());
-  record.SetAllowMove(AllowMove());
-  record.SetAllowProperties(AllowProperties());
-  record.SetApptBackColor(ApptBackColor());
-  record.SetApptForeColor(ApptForeColor());
-  record.SetAutoSelect(AutoSelect());
-  record.SetBackColor(BackColor());
-  record.SetConflictWarn(ConflictWarn());
-  record.SetDayLength(DayLength());
-  record.SetEnabled(Enabled());
-  record.SetFont(Font());
-  record.SetForeColor(ForeColor());
-  record.SetHiliteBackColor(HiliteBackColor());
-  record.SetHiliteForeColor(HiliteForeColor());
-  record.SetScheduleIncrement(ScheduleIncrement());
-  record.SetStartTime(StartTime());
-  record.SetUseOtherCategories(UseOtherCategories());
-  if (mKind == GridKind::Days) {
-    record.SetHeaderDateFormat(HeaderDateFormat());
-    record.SetMinDate(MinDate());
-    record.SetMaxDate(MaxDate());
-  } else {
-    record.SetCategoryBar(CategoryBar());
-    record.SetAllowAddDialog(AllowAddDialog());
-  }
+  const std::shared_ptr<clsProperties> record = Settings();
+  for (const GridProperty* property : RecordPropertiesOf(ControlKindOf(mKind)))
+    property->toRecord(*record, property->get(*this));
 }
 
 void GridEngine::ResetSeriesProps() {
@@ -264,30 +235,26 @@ void GridEngine::ResetSeriesProps() {
   // holds what it silenced, and nothing here is held across a setter.
   const UpdateBatch batch(*this, UpdateBatch::AtEnd::LeaveRepaintToCaller);
   try {
+    const platform::ControlKind kind = ControlKindOf(mKind);
+    const std::vector<const GridProperty*> properties = RecordPropertiesOf(kind);
+    // All values first: a setter may write another property into the record
+    // (a start time cuts the day length) before that one is applied.
+    std::vector<SettingValue> values;
+    values.reserve(properties.size());
     const std::shared_ptr<clsProperties> record = Settings();
-    SetAllowAdd(record->AllowAdd());
-    SetAllowDelete(record->AllowDelete());
-    SetAllowEdit(record->AllowEdit());
-    SetAllowMove(record->AllowMove());
-    SetAllowProperties(record->AllowProperties());
-    SetApptBackColor(record->ApptBackColor());
-    SetApptForeColor(record->ApptForeColor());
-    SetAutoSelect(record->AutoSelect());
-    SetBackColor(record->BackColor());
-    if (mKind == GridKind::Rooms) SetCategoryBar(record->CategoryBar());
-    SetConflictWarn(record->ConflictWarn());
-    SetStartTime(record->StartTime());
-    SetDayLength(record->DayLength());
-    SetEnabled(record->Enabled());
-    SetFont(record->Font());
-    SetForeColor(record->ForeColor());
-    if (mKind == GridKind::Days) SetHeaderDateFormat(record->HeaderDateFormat());
-    SetHiliteBackColor(record->HiliteBackColor());
-    SetHiliteForeColor(record->HiliteForeColor());
-    if (mKind == GridKind::Days) SetMinMaxDate(record->MinDate(), record->MaxDate());
-    SetScheduleIncrement(record->ScheduleIncrement());
-    if (mKind == GridKind::Rooms) SetAllowAddDialog(record->AllowAddDialog());
-    SetUseOtherCategories(record->UseOtherCategories());
+    for (const GridProperty* property : properties) values.push_back(property->fromRecord(*record));
+    for (size_t i = 0; i < properties.size(); ++i) {
+      const PropertyId id = properties[i]->id;
+      if (id == PropertyId::MaxDate) continue;
+      if (id == PropertyId::MinDate) {
+        // Both ends at once, so that a range past the old one cannot fail halfway.
+        const auto maxAt = std::find_if(properties.begin(), properties.end(),
+                                        [](const GridProperty* p) { return p->id == PropertyId::MaxDate; });
+        SetMinMaxDate(std::get<Date>(values[i]), std::get<Date>(values[maxAt - properties.begin()]));
+        continue;
+      }
+      properties[i]->set(*this, values[i]);
+    }
     if (mScheduleItems) mScheduleItems->Internal().SetDirty(false);
   } catch (...) {
     ReportCaught(*mServices.messageBoxes, "ResetSeriesProps");

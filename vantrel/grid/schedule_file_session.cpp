@@ -58,18 +58,8 @@ bool SaveScheduleFile(GridEngine& engine, const std::string& path) {
   return FileOps::SaveFile(path, parts.items, parts.categories, parts.settings, parts.rooms);
 }
 
-bool IsScheduleDirty(const GridEngine& engine) {
-  if (engine.ScheduleItems() && engine.ScheduleItems()->Dirty()) return true;
-  if (engine.Categories() && engine.Categories()->Dirty()) return true;
-  if (HasRooms(engine) && engine.Rooms() && engine.Rooms()->Dirty()) return true;
-  return engine.SettingsRecord() && engine.SettingsRecord()->Dirty();
-}
+bool IsScheduleDirty(const GridEngine& engine) { return engine.Dirty(); }
 
-void MarkScheduleClean(GridEngine& engine) {
-  if (const std::shared_ptr<clsScheduleCol> items = engine.ScheduleItems()) items->Internal().SetDirty(false);
-  if (engine.Categories()) engine.Categories()->SetDirty(false);
-  if (HasRooms(engine) && engine.Rooms()) engine.Rooms()->SetDirty(false);
-  engine.Settings()->SetDirty(false);
-}
+void MarkScheduleClean(GridEngine& engine) { engine.SetDirty(false); }
 
 }  // namespace vantrel::grid

@@ -113,7 +113,7 @@ void PlannerEngine::ApplyStartTime(Date value) {
 void PlannerEngine::SetDayLength(int32_t value) {
   if (value < kShortestDay || value > kLongestDay) throw Error(errnum::kDayLengthOutOfRange);
   if (MinutesLeftAfter(mStartTime) < static_cast<int64_t>(value) * kMinutesPerHour)
-    throw Error(errnum::kDayPastMidnight);
+    throw Error(errnum::kDayLengthOverlapsNextDay);
   mDayLength = value;
   Refresh();
   NotifyHost("DayLength");

@@ -32,4 +32,27 @@ FontPtr MakeAmbientFont() { return std::make_shared<Font>(); }
 
 FontPtr CloneFont(const Font& font) { return std::make_shared<Font>(font); }
 
+FontDescription DescriptionOf(const Font& font) {
+  FontDescription description;
+  description.face = font.Name();
+  description.size = font.Size();
+  description.bold = font.Bold();
+  description.italic = font.Italic();
+  description.underline = font.Underline();
+  description.strikethrough = font.Strikethrough();
+  description.weight = font.Weight();
+  return description;
+}
+
+FontPtr FontFromDescription(const FontDescription& description) {
+  auto font = std::make_shared<Font>(description.face, description.size);
+  // The weight says it all; bold alone stands for the bold weight.
+  font->SetWeight(description.weight);
+  if (description.bold && !font->Bold()) font->SetBold(true);
+  font->SetItalic(description.italic);
+  font->SetUnderline(description.underline);
+  font->SetStrikethrough(description.strikethrough);
+  return font;
+}
+
 }  // namespace vantrel::platform

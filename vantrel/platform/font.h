@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "vantrel/platform/font_description.h"
+
 namespace vantrel::platform {
 
 inline constexpr double kScreenDotsPerInch = 96.0;
@@ -71,5 +73,9 @@ using FontPtr = std::shared_ptr<Font>;
 FontPtr MakeAmbientFont();
 // A new, independent font object with the same settings.
 FontPtr CloneFont(const Font& font);
+// A font as a plain value (what a property store keeps), and a new font object
+// from one; a description that cannot be drawn raises 5.
+FontDescription DescriptionOf(const Font& font);
+FontPtr FontFromDescription(const FontDescription& description);
 
 }  // namespace vantrel::platform

@@ -4,7 +4,7 @@
 namespace vantrel::qt {
 
 ScheduleWidget::ScheduleWidget(QWidget* parent)
-    : GridControlWidget(parent), schedule_(std::make_unique<Schedule>(MakeSite("Schedule"))) {
+    : GridPropertyWidget(parent), schedule_(std::make_unique<Schedule>(MakeSite("Schedule"))) {
   schedule_->InitProperties();
   Attach(grid::EngineOf(*schedule_));
 }
@@ -17,7 +17,7 @@ ScheduleWidget::~ScheduleWidget() {
 }
 
 RoomScheduleWidget::RoomScheduleWidget(QWidget* parent)
-    : GridControlWidget(parent), schedule_(std::make_unique<RoomSchedule>(MakeSite("RoomSchedule"))) {
+    : GridPropertyWidget(parent), schedule_(std::make_unique<RoomSchedule>(MakeSite("RoomSchedule"))) {
   schedule_->InitProperties();
   Attach(grid::EngineOf(*schedule_));
 }

@@ -1,0 +1,84 @@
+#pragma once
+// The properties of the two grid controls, each described once (its
+// descriptor) and bound once to the engine (how it is read, written through
+// its setter, loaded straight into its member, and copied to and from the
+// settings record). The setters' common path, a new instance's values, the
+// property store and the settings record all walk this table.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "vantrel/core/color.h"
+#include "vantrel/core/serial_date.h"
+#include "vantrel/grid/grid_geometry.h"
+#include "vantrel/platform/font.h"
+#include "vantrel/platform/property_descriptor.h"
+
+namespace vantrel {
+class clsProperties;
+}
+
+namespace vantrel::grid {
+
+class GridEngine;
+
+// In store order: the position of each property in the table.
+enum class PropertyId {
+  BackColor,
+  ForeColor,
+  Enabled,
+  Font,
+  RowHeight,
+  MinDate,
+  StartTime,
+  MaxDate,
+  DayLength,
+  ApptBackColor,
+  ApptForeColor,
+  AutoRedraw,
+  AllowDelete,
+  ScheduleIncrement,
+  AllowEdit,
+  AllowProperties,
+  AllowMove,
+  AutoSelect,
+  HiliteBackColor,
+  HiliteForeColor,
+  ConflictWarn,
+  AllowAdd,
+  HeaderDateFormat,
+  CategoryBar,
+  AllowAddDialog,
+  UseOtherCategories,
+};
+inline constexpr size_t kGridPropertyCount = static_cast<size_t>(PropertyId::UseOtherCategories) + 1;
+
+// A property's value as the control holds it: the font by reference.
+using SettingValue = std::variant<bool, int32_t, Color, Date, std::string, platform::FontPtr>;
+
+struct GridProperty {
+  PropertyId id;
+  platform::PropertyDescriptor descriptor;
+  // The public getter and setter.
+  SettingValue (*get)(const GridEngine&);
+  void (*set)(GridEngine&, const SettingValue&);
+  // Straight into the member, as a stored instance is read (no checks, no effects).
+  void (*load)(GridEngine&, const SettingValue&);
+  // The same-named field of the settings record; null when the record has none.
+  SettingValue (*fromRecord)(const clsProperties&);
+  void (*toRecord)(clsProperties&, const SettingValue&);
+};
+
+const std::vector<GridProperty>& GridProperties();
+const GridProperty& GridPropertyOf(PropertyId id);
+platform::ControlKind ControlKindOf(GridKind kind);
+
+// Between the control's values and the store's.
+SettingValue FromStoreValue(platform::PropertyType type, const platform::PropertyValue& value);
+platform::PropertyValue ToStoreValue(platform::PropertyType type, const SettingValue& value);
+
+}  // namespace vantrel::grid
