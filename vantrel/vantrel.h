@@ -1,6 +1,7 @@
 #pragma once
 // The public interface of the library in one include.
 
+#include "vantrel/dialogs/standard_dialogs.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
 #include "vantrel/model/categories.h"
