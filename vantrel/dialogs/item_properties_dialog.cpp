@@ -49,7 +49,8 @@ constexpr int32_t kRowCategory = 1080;
 constexpr int32_t kRowDisplayText = 1440;
 constexpr int32_t kDisplayTextHeight = 855;
 constexpr int32_t kRowPriority = 2520;
-constexpr TwipsRect kOtherCaption{0, 0, 1335, kLabelHeight};
+// Two lines high: the caption wraps in wider fonts, and nothing lies below it until "Setting:".
+constexpr TwipsRect kOtherCaption{0, 0, 1335, 2 * kLabelHeight};
 constexpr TwipsRect kGroupList{1440, 0, 3135, 1035};
 constexpr TwipsRect kSettingCaption{0, 1200, 1335, kLabelHeight};
 constexpr TwipsRect kSettingValue{1440, 1200, 3135, kLabelHeight};
@@ -135,7 +136,9 @@ void frmProperties::CreateWidgets() {
   lblCategoryOther = widgets.CreateLabel(others, "lblCategoryOther");
   cboCategoryOther = widgets.CreateComboBox(others, "cboCategoryOther");
 
-  WeekPlanner1 = std::make_unique<WeekPlanner>(mServices, widgets.CreateControlSite(fraPlanner.get(), "WeekPlanner1"));
+  auto plannerSite = widgets.CreateControlSite(fraPlanner.get(), "WeekPlanner1");
+  mPlannerSite = plannerSite.get();
+  WeekPlanner1 = std::make_unique<WeekPlanner>(mServices, std::move(plannerSite));
   WeekPlanner1->InitProperties();
 
   cmdOK = widgets.CreateButton(window, "cmdOK");
@@ -467,6 +470,7 @@ void frmProperties::SetUpPlanner() {
   mPlannerReady = true;
   WeekPlanner& planner = *WeekPlanner1;
   const clsProperties& settings = *mProperties;
+  mPlannerSite->Move({0, 0, kPage.width, kPage.height});
   planner.Resize(static_cast<int32_t>(platform::TwipsToPixels(kPage.width)),
                  static_cast<int32_t>(platform::TwipsToPixels(kPage.height)));
   planner.SetBackColor(settings.BackColor());

@@ -138,6 +138,8 @@ class frmProperties {
   std::unique_ptr<platform::Label> lblCategoryOther;
   std::unique_ptr<platform::ComboBox> cboCategoryOther;
   std::unique_ptr<WeekPlanner> WeekPlanner1;
+  // The planner's site, which the planner owns.
+  platform::HostContainer* mPlannerSite = nullptr;
   std::unique_ptr<platform::Button> cmdOK;
   std::unique_ptr<platform::Button> cmdCancel;
 

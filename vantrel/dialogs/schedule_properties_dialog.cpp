@@ -154,7 +154,8 @@ void frmGeneralProperties::PlaceDesignLayout() {
   txtDescription->SetVerticalScrollBar(true);
 
   lblItemCountText->SetCaption("Schedule Item Count:");
-  lblItemCountText->Move({kLeft, kItemCount.top, kItemsCaptionWidth, kLabelHeight});
+  // The caption may run on under the right-aligned count, so that it never wraps.
+  lblItemCountText->Move({kLeft, kItemCount.top, kItemCount.Right() - kLeft, kLabelHeight});
   lblItemCount->Move(kItemCount);
   lblItemCount->SetAlignment(platform::LabelAlignment::Right);
   lblCategoryInformationText->SetCaption("Category Information:");
