@@ -10,17 +10,7 @@ namespace {
 
 class SchedulePropertiesDialogTest : public DialogTest {
  protected:
-  grid::SchedulePropertiesRequest DayRequest(bool readOnly = false) const {
-    grid::SchedulePropertiesRequest request;
-    request.properties = properties;
-    request.scheduleType = grid::kDayScheduleType;
-    request.firstVisibleDay = DateSerial(2000, 3, 1);
-    request.visibleDayCount = 7;
-    request.readOnly = readOnly;
-    request.categories = categories;
-    request.scheduleItems = items;
-    return request;
-  }
+  grid::SchedulePropertiesRequest DayRequest(bool readOnly = false) const { return ScheduleRequest(readOnly); }
 
   void Open(const grid::SchedulePropertiesRequest& request, std::function<void(HeadlessDialogWindow&)> user) {
     platform_.Dialogs().QueueHandler(std::move(user));

@@ -15,12 +15,8 @@
 #include <string>
 
 #include "qt_test_application.h"
+#include "support/dialog_schedule.h"
 #include "vantrel/grid/control_dialogs.h"
-#include "vantrel/model/categories.h"
-#include "vantrel/model/other_categories.h"
-#include "vantrel/model/properties.h"
-#include "vantrel/model/rooms.h"
-#include "vantrel/model/schedule_items.h"
 #include "vantrel/qt/qt_services.h"
 #include "vantrel/qt/qt_tab_strip.h"
 #include "vantrel/qt/qt_text.h"
@@ -28,8 +24,6 @@
 
 namespace vantrel::qt {
 namespace {
-
-const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new testing::QtApplicationEnvironment);
 
 // When set, each dialog checked is also saved there as a PNG for review.
 constexpr const char* kShotFolderVariable = "VANTREL_DIALOG_SHOTS";
@@ -103,66 +97,21 @@ void Press(QWidget* dialog, const char* button) {
   push->click();
 }
 
-class DialogWindows : public ::testing::Test {
+class DialogWindows : public ::testing::Test, public testing::DialogSchedule {
  protected:
   DialogWindows() : previous_(platform::Current()), previousDialogs_(grid::InstalledControlDialogs()) {
     InstallQtServices();
-    properties->SetMinDate(DateSerial(2000, 5, 1));
-    properties->SetMaxDate(DateSerial(2000, 5, 31));
-    properties->SetStartTime(TimeSerial(8, 0, 0));
-    properties->SetDayLength(10);
-    properties->SetScheduleIncrement(30);
-    properties->SetUseOtherCategories(true);
-    categories->SetName("Category");
-    categories->Add("Red", 0x0000FF);
-    categories->Add("Blue", 0xFF0000);
-    rooms->Add("Hall");
-    rooms->Add("Lab");
-    auto speed = items->Categories()->Add("Speed");
-    speed->Add("Slow", 0);
-    speed->Add("Fast", 0);
-    dentist = items->Add("Dentist", DateSerial(2000, 5, 5), TimeSerial(10, 0, 0), 45, "Check-up", Variant("Red"),
-                         "Lab");
-    items->Add("Meeting", DateSerial(2000, 5, 3), TimeSerial(11, 0, 0), 60, "Team", Variant(), "Hall");
+    AddSpeedGroup();
   }
   ~DialogWindows() override {
     grid::InstallControlDialogs(previousDialogs_);
     platform::Install(previous_);
   }
 
-  grid::ItemDialogRequest ItemRequest(bool readOnly, int32_t type) const {
-    grid::ItemDialogRequest request;
-    request.properties = properties;
-    request.scheduleType = type;
-    if (type == grid::kRoomScheduleType) request.rooms = rooms;
-    request.readOnly = readOnly;
-    request.scheduleItems = items;
-    request.categories = categories;
-    request.appt = dentist;
-    return request;
-  }
-
-  grid::SchedulePropertiesRequest ScheduleRequest(bool readOnly) const {
-    grid::SchedulePropertiesRequest request;
-    request.properties = properties;
-    request.scheduleType = grid::kDayScheduleType;
-    request.firstVisibleDay = DateSerial(2000, 5, 1);
-    request.visibleDayCount = 7;
-    request.readOnly = readOnly;
-    request.categories = categories;
-    request.scheduleItems = items;
-    return request;
-  }
-
   grid::ControlDialogs& Dialogs() const { return *grid::InstalledControlDialogs(); }
 
   platform::Services previous_;
   std::shared_ptr<grid::ControlDialogs> previousDialogs_;
-  std::shared_ptr<clsProperties> properties = std::make_shared<clsProperties>();
-  std::shared_ptr<clsCategoryCol> categories = std::make_shared<clsCategoryCol>();
-  std::shared_ptr<clsRoomCol> rooms = std::make_shared<clsRoomCol>();
-  std::shared_ptr<clsScheduleCol> items = std::make_shared<clsScheduleCol>();
-  std::shared_ptr<clsScheduleEl> dentist;
 };
 
 TEST_F(DialogWindows, ItemDialogTypedValuesReachTheItemOnOk) {
@@ -180,7 +129,7 @@ TEST_F(DialogWindows, ItemDialogTypedValuesReachTheItemOnOk) {
     ExpectNothingCutOff(dialog, "item_day_edit_notes");
     Press(dialog, "cmdOK");
   });
-  Dialogs().ShowItemProperties(ItemRequest(false, grid::kDayScheduleType));
+  Dialogs().ShowItemProperties(ItemRequest(dentist, false, grid::kDayScheduleType));
   EXPECT_TRUE(dentist->Dirty());
   EXPECT_DOUBLE_EQ(dentist->StartTime(), TimeSerial(14, 30, 0));
   EXPECT_EQ(dentist->DisplayText(), "Filling");
@@ -204,7 +153,7 @@ TEST_F(DialogWindows, ItemDialogModesFitTheirWindow) {
       cancelCaption = ToStdString(qobject_cast<QPushButton*>(Child(dialog, "cmdCancel"))->text());
       Press(dialog, "cmdCancel");
     });
-    Dialogs().ShowItemProperties(ItemRequest(mode.readOnly, mode.type));
+    Dialogs().ShowItemProperties(ItemRequest(dentist, mode.readOnly, mode.type));
     EXPECT_EQ(cancelCaption, mode.readOnly ? "Close" : "Cancel") << mode.name;
   }
   EXPECT_FALSE(dentist->Dirty());
