@@ -126,6 +126,7 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes, const 
   }
   if (options.output.empty()) return kExitSuccess;
 
+  if (options.sideBySide) control.SetOverlapLayout(olSideBySide);
   control.Resize(options.width, options.height);
   if (!ScrollTo(engine.HScroll(), "--scroll-x", options.scrollX)) return kExitFailure;
   if (!ScrollTo(engine.VScroll(), "--scroll-y", options.scrollY)) return kExitFailure;
