@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vantrel/grid/drawn_item_index.h"
 #include "vantrel/grid/grid_events.h"
@@ -21,6 +22,7 @@
 #include "vantrel/grid/item_facts.h"
 #include "vantrel/grid/mark_batch.h"
 #include "vantrel/grid/property_table.h"
+#include "vantrel/grid/side_by_side_layout.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/core/color.h"
 #include "vantrel/model/conflicts.h"
@@ -137,6 +139,9 @@ class GridEngine : public GridEvents {
   void SetCategoryBar(bool value);
   bool UseOtherCategories() const { return mUseOtherCategories; }
   void SetUseOtherCategories(bool value);
+  // olStacked or olSideBySide (overlap_layout.h); anything else is refused.
+  int32_t OverlapLayout() const { return mOverlapLayout; }
+  void SetOverlapLayout(int32_t value);
   // The control's own enabled state, as the host sees it.
   bool Enabled() const;
   void SetEnabled(bool value);
@@ -236,6 +241,11 @@ class GridEngine : public GridEvents {
   void ListenToRooms();
   void OnItemsChanged();
   void DrawHeaders();
+  // The side-by-side places of the items DrawAppts(index) draws, by collection
+  // position: those of the visible columns for a full pass, those of the
+  // item's own column for one item. Empty with the classic layout.
+  std::vector<LanePlace> LanePlacesFor(int32_t index, const GridState& g, const ItemPass& pass,
+                                       const ItemFacts* facts) const;
   // Gathers the items' facts once for the item passes of a repaint.
   void GatherSharedFacts();
   // The facts a pass needs: those of the repaint when they cover it, gathered now otherwise.
@@ -318,6 +328,7 @@ class GridEngine : public GridEvents {
   bool mConflictWarn = false;
   bool mCategoryBar = false;
   bool mUseOtherCategories = false;
+  int32_t mOverlapLayout = 0;
 
   std::shared_ptr<clsScheduleEl> mSelectedItem;
   std::shared_ptr<clsProperties> mSettings;

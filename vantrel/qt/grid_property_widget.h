@@ -37,6 +37,7 @@ class GridPropertyWidget : public GridControlWidget {
   Q_PROPERTY(bool CategoryBar READ CategoryBar WRITE SetCategoryBar)
   Q_PROPERTY(bool AllowAddDialog READ AllowAddDialog WRITE SetAllowAddDialog)
   Q_PROPERTY(bool UseOtherCategories READ UseOtherCategories WRITE SetUseOtherCategories)
+  Q_PROPERTY(int OverlapLayout READ OverlapLayout WRITE SetOverlapLayout)
 
  public:
   uint BackColor() const { return Get<Color>(grid::PropertyId::BackColor); }
@@ -85,6 +86,8 @@ class GridPropertyWidget : public GridControlWidget {
   void SetAllowAddDialog(bool v) { Set<bool>(grid::PropertyId::AllowAddDialog, v); }
   bool UseOtherCategories() const { return Get<bool>(grid::PropertyId::UseOtherCategories); }
   void SetUseOtherCategories(bool v) { Set<bool>(grid::PropertyId::UseOtherCategories, v); }
+  int OverlapLayout() const { return Get<int32_t>(grid::PropertyId::OverlapLayout); }
+  void SetOverlapLayout(int v) { Set<int32_t>(grid::PropertyId::OverlapLayout, v); }
 
  protected:
   using GridControlWidget::GridControlWidget;
