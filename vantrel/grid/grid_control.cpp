@@ -1,5 +1,6 @@
 #include "vantrel/grid/grid_control.h"
 
+#include "vantrel/grid/about_window.h"
 #include "vantrel/grid/grid_engine.h"
 
 namespace vantrel::grid {
@@ -30,6 +31,7 @@ void GridControl::Resize(int32_t width, int32_t height) { engine_->Resize(width,
 void GridControl::Show() { engine_->Show(); }
 void GridControl::Terminate() { engine_->Terminate(); }
 void GridControl::Refresh() { engine_->Refresh(); }
+void GridControl::AboutBox() { OpenAboutWindow({engine_->Services(), engine_->Icon(), false}); }
 
 const std::shared_ptr<clsScheduleCol>& GridControl::ScheduleItems() const { return engine_->ScheduleItems(); }
 void GridControl::SetScheduleItems(std::shared_ptr<clsScheduleCol> items) {

@@ -48,6 +48,8 @@ class GridControl {
   void Terminate();
   // Repaints the whole grid, unless AutoRedraw is off or a file is being opened.
   void Refresh();
+  // Shows the about box modally, with this control's icon.
+  void AboutBox();
 
   // Data members, replaceable by reference.
   const std::shared_ptr<clsScheduleCol>& ScheduleItems() const;

@@ -212,6 +212,16 @@ void GridEngine::Show() {
     if (!mToolTip) mToolTip = mServices.screen->CreateTipWindow();
   } catch (const Error&) {
   }
+  // The about box as a splash that closes itself; whatever it meets, the
+  // control still shows.
+  try {
+    OpenAboutWindow({mServices, Icon(), true});
+  } catch (...) {
+  }
+}
+
+ControlIcon GridEngine::Icon() const {
+  return IconOf(mKind == GridKind::Rooms ? ControlIconKind::RoomSchedule : ControlIconKind::Schedule);
 }
 
 void GridEngine::Terminate() {

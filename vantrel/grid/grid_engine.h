@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vantrel/grid/about_window.h"
 #include "vantrel/grid/drawn_item_index.h"
 #include "vantrel/grid/grid_events.h"
 #include "vantrel/grid/grid_geometry.h"
@@ -68,6 +69,8 @@ class GridEngine : public GridEvents {
   void Terminate();
   // Repaints the whole grid, unless AutoRedraw is off or a file is being opened.
   void Refresh();
+  // The picture of the hidden imgIcon, which the about box shows.
+  ControlIcon Icon() const;
   // The reduced repaint while an item is dragged over the grid: background,
   // time margin and headers only.
   void RefreshDragOver();

@@ -1,5 +1,6 @@
 #include "vantrel/planner/week_planner.h"
 
+#include "vantrel/grid/about_window.h"
 #include "vantrel/planner/planner_engine.h"
 
 namespace vantrel {
@@ -28,6 +29,9 @@ void WeekPlanner::ReadProperties(const platform::PropertyStore& store) { engine_
 void WeekPlanner::WriteProperties(platform::PropertyStore& store) { engine_->WriteProperties(store); }
 void WeekPlanner::Resize(int32_t width, int32_t height) { engine_->Resize(width, height); }
 void WeekPlanner::Show() { engine_->Show(); }
+void WeekPlanner::AboutBox() {
+  grid::OpenAboutWindow({engine_->Services(), grid::IconOf(grid::ControlIconKind::WeekPlanner), false});
+}
 void WeekPlanner::Terminate() { engine_->Terminate(); }
 
 const std::shared_ptr<clsCategoryCol>& WeekPlanner::Categories() const { return engine_->Categories(); }

@@ -40,6 +40,8 @@ class WeekPlanner {
   void Resize(int32_t width, int32_t height);
   void Show();
   void Terminate();
+  // Shows the about box modally, with the planner's icon.
+  void AboutBox();
 
   // The category list is held by reference; replacing it neither copies nor repaints.
   const std::shared_ptr<clsCategoryCol>& Categories() const;

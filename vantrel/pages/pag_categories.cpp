@@ -1,0 +1,126 @@
+#include "vantrel/pages/pag_categories.h"
+
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/core/color.h"
+#include "vantrel/pages/page_widgets.h"
+#include "vantrel/platform/color_chooser.h"
+
+namespace vantrel::pages {
+namespace {
+
+constexpr int kColorButton = 2;
+constexpr int kRemoveButton = 3;
+constexpr int32_t kColorLeft = 5040;
+constexpr int32_t kColorTop = 2760;
+constexpr int32_t kColorWidth = 1215;
+constexpr int32_t kColorHeight = 375;
+
+NamedListTexts CategoryTexts() {
+  return {"Category", "Enter the new name of the category.", "Edit Category",
+          "The specified category name already exists. Category names must be unique.",
+          "Do you wish to permanently remove this category from the schedule?"};
+}
+
+NamedListLayout CategoryLayout() {
+  NamedListLayout layout;
+  layout.listName = "lstCategory";
+  layout.list = {120, 1080, 4695, 2295};
+  layout.buttonLeft = 5040;
+  layout.buttonTop = 120;
+  layout.editIndex = 1;
+  layout.removeIndex = kRemoveButton;
+  layout.editCaption = "&Rename";
+  return layout;
+}
+
+}  // namespace
+
+pagCategories::pagCategories(const platform::Services& services, platform::Container* parent)
+    : NamedListPage(services, parent, "pagCategories", "Categories", CategoryTexts(), CategoryLayout()),
+      mCopy(std::make_unique<clsCategoryCol>()) {
+  platform::WidgetFactory& widgets = *Services().widgets;
+  mLblName = MakeLabel(widgets, Parent(), "lblCategoryName", "Category Display Text", {120, 120, 4695, 255});
+  mTxtCategoryName = widgets.CreateTextBox(Parent(), "txtCategoryName");
+  mTxtCategoryName->Move({120, 375, 4695, 285});
+  mLblList = MakeLabel(widgets, Parent(), "lblCategories", "Categories", {120, 825, 4695, 255});
+  AddArrayButton(kColorButton, "&Color");
+  mLblSelectedColor = MakeLabel(widgets, Parent(), "lblSelectedColor", "Selected Category Color",
+                                {kColorLeft, kColorTop - 255, kColorWidth + 600, 255});
+  mPicColor = widgets.CreatePictureBox(Parent(), "picColor");
+  mPicColor->Move({kColorLeft, kColorTop, kColorWidth, kColorHeight});
+
+  mOwnConnections.push_back(mTxtCategoryName->Change.Connect([this] { SetChanged(true); }));
+  mOwnConnections.push_back(cmdButton(kColorButton).Click.Connect([this] { Color_Click(); }));
+  UpdateButtons();
+}
+
+void pagCategories::Fill(grid::GridControl& control) {
+  mCategories = control.Categories();
+  // Filling the name box counts as a change, as every change of it does.
+  mTxtCategoryName->SetText(mCategories ? mCategories->Name() : std::string());
+  mCopy->Clear();
+  if (mCategories) {
+    for (int32_t position = 1; position <= mCategories->Count(); ++position) {
+      const auto category = mCategories->Item(Variant(position));
+      mCopy->Add(category->Name(), category->Color());
+    }
+  }
+  RefreshList();
+}
+
+void pagCategories::Apply(grid::GridControl& control) {
+  if (!mCategories) return;
+  const std::shared_ptr<clsCategoryCol> categories = mCategories;
+  categories->SetName(mTxtCategoryName->Text());
+  categories->Clear();
+  for (int32_t position = 1; position <= mCopy->Count(); ++position) {
+    const auto category = mCopy->Item(Variant(position));
+    categories->Add(category->Name(), category->Color());
+  }
+  control.SetBackColor(control.BackColor());
+}
+
+std::string pagCategories::CopyName(int32_t position) const { return mCopy->Item(Variant(position))->Name(); }
+
+bool pagCategories::CopyHas(const std::string& answer) const { return mCopy->Exists(Variant(answer)); }
+
+void pagCategories::CopyAdd(const std::string& name) { mCopy->Add(name, clsCategoryEl::kDefaultColor); }
+
+void pagCategories::CopyRename(int32_t position, const std::string& name) {
+  mCopy->Rename(Variant(position), name);
+}
+
+void pagCategories::CopyRemove(int32_t position) { mCopy->Remove(Variant(position)); }
+
+void pagCategories::CopyMove(int32_t position, int32_t newPosition) {
+  mCopy->SetIndex(Variant(position), CheckedInteger(newPosition));
+}
+
+void pagCategories::SelectionMoved() {
+  const int32_t position = SelectedPosition();
+  mPicColor->SetBackColor(position == 0 ? syscolor::kButtonFace : mCopy->Item(Variant(position))->Color());
+  UpdateButtons();
+}
+
+void pagCategories::UpdateButtons() {
+  NamedListPage::UpdateButtons();
+  const bool selected = SelectedPosition() != 0;
+  cmdButton(kColorButton).SetEnabled(selected);
+  mLblSelectedColor->SetEnabled(selected);
+  if (!selected) mPicColor->SetBackColor(syscolor::kButtonFace);
+}
+
+void pagCategories::Color_Click() {
+  const int32_t position = SelectedPosition();
+  if (position == 0) return;
+  const auto category = mCopy->Item(Variant(position));
+  const std::optional<Color> chosen = Services().colorChooser->Choose({"Select Category Color", category->Color()});
+  if (chosen) {
+    category->SetColor(*chosen);
+    mPicColor->SetBackColor(*chosen);
+    SetChanged(true);
+  }
+  RefreshList();
+}
+
+}  // namespace vantrel::pages

@@ -1,0 +1,74 @@
+#include "vantrel/pages/pag_rooms.h"
+
+#include "vantrel/core/arithmetic.h"
+#include "vantrel/grid/room_schedule.h"
+
+namespace vantrel::pages {
+namespace {
+
+NamedListTexts RoomTexts() {
+  return {"Room", "Enter the new name of the room.", "Edit Room",
+          "The specified room name already exists. Room names must be unique.",
+          "Do you wish to permanently remove this room from the schedule?"};
+}
+
+NamedListLayout RoomLayout() {
+  NamedListLayout layout;
+  layout.listName = "lstRoom";
+  layout.list = {120, 120, 4695, 3255};
+  layout.buttonLeft = 5040;
+  layout.buttonTop = 120;
+  layout.editIndex = 1;
+  layout.removeIndex = 2;
+  layout.editCaption = "&Edit";
+  return layout;
+}
+
+}  // namespace
+
+pagRooms::pagRooms(const platform::Services& services, platform::Container* parent)
+    : NamedListPage(services, parent, "pagRooms", "Rooms", RoomTexts(), RoomLayout()),
+      mCopy(std::make_unique<clsRoomCol>()) {}
+
+void pagRooms::Fill(grid::GridControl& control) {
+  auto* rooms = dynamic_cast<RoomSchedule*>(&control);
+  mRooms = rooms ? rooms->Rooms() : nullptr;
+  mCopy->Clear();
+  if (mRooms) {
+    for (int32_t position = 1; position <= mRooms->Count(); ++position) {
+      mCopy->Add(mRooms->Item(Variant(position))->Name());
+    }
+  }
+  RefreshList();
+}
+
+void pagRooms::Apply(grid::GridControl& control) {
+  if (!mRooms) return;
+  // Held here: a listener to the list's events may replace the control's list.
+  const std::shared_ptr<clsRoomCol> rooms = mRooms;
+  rooms->Clear();
+  for (int32_t position = 1; position <= mCopy->Count(); ++position) {
+    rooms->Add(mCopy->Item(Variant(position))->Name());
+  }
+  // Writing the colour back unchanged repaints the control and tells the
+  // host that its properties need saving.
+  control.SetBackColor(control.BackColor());
+}
+
+std::string pagRooms::CopyName(int32_t position) const { return mCopy->Item(Variant(position))->Name(); }
+
+bool pagRooms::CopyHas(const std::string& answer) const { return mCopy->Exists(Variant(answer)); }
+
+void pagRooms::CopyAdd(const std::string& name) { mCopy->Add(name); }
+
+void pagRooms::CopyRename(int32_t position, const std::string& name) {
+  mCopy->Rename(Variant(position), name);
+}
+
+void pagRooms::CopyRemove(int32_t position) { mCopy->Remove(Variant(position)); }
+
+void pagRooms::CopyMove(int32_t position, int32_t newPosition) {
+  mCopy->SetIndex(Variant(position), CheckedInteger(newPosition));
+}
+
+}  // namespace vantrel::pages

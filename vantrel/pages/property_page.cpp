@@ -1,0 +1,32 @@
+#include "vantrel/pages/property_page.h"
+
+#include "vantrel/platform/widget_factory.h"
+
+namespace vantrel::pages {
+
+PropertyPage::PropertyPage(const platform::Services& services, platform::Container* parent, const std::string& name,
+                           std::string caption)
+    : mServices(services), mCaption(std::move(caption)), mFrame(services.widgets->CreateFrame(parent, name)) {
+  mFrame->Move({0, 0, kPageWidth, kPageHeight});
+}
+
+PropertyPage::~PropertyPage() = default;
+
+void PropertyPage::SelectionChanged(const std::vector<grid::GridControl*>& selected) {
+  mSelected = selected.empty() ? nullptr : selected.front();
+  if (mSelected) Fill(*mSelected);
+}
+
+void PropertyPage::ApplyChanges() {
+  if (!mSelected) return;
+  Apply(*mSelected);
+  // Applied in full: there is nothing left for the host to offer.
+  SetChanged(false);
+}
+
+void PropertyPage::SetChanged(bool changed) {
+  mChanged = changed;
+  ChangedSet.Raise(changed);
+}
+
+}  // namespace vantrel::pages
