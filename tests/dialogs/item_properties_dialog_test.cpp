@@ -5,11 +5,15 @@
 
 #include "dialog_fixture.h"
 #include "vantrel/dialogs/item_field_rules.h"
+#include "vantrel/platform/raster/raster_surface.h"
 
 namespace vantrel::testing {
 namespace {
 
 using ItemPropertiesDialogTest = DialogTest;
+
+// The planner's default colour for an item box.
+constexpr Color kPlannerItemColor = 0xFF0000;
 
 TEST(ItemFieldRulesTest, LengthCaptionCountsMinutesAndHours) {
   EXPECT_EQ(dialogs::LengthCaption(90), "90 minutes      1 hour, 30 minutes ");
@@ -341,6 +345,16 @@ TEST_F(ItemPropertiesDialogTest, PlannerPageShowsThePlannerOnlyWhenItsTabIsChose
     EXPECT_TRUE(planner.Visible());
     EXPECT_FALSE(window.Find<HeadlessFrame>("fraGeneral").Visible());
     EXPECT_EQ(window.Pointer(), platform::MousePointer::Default);
+    // The planner draws the schedule's first week, the dentist's box included, in the item colour.
+    const auto& picture = planner.Find<platform::headless::HeadlessPictureBox>("picScreen");
+    auto* surface = dynamic_cast<platform::raster::RasterSurface*>(picture.ShownSurface().get());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_LE(platform::PixelsToTwips(surface->Width()), 4815);
+    int boxPixels = 0;
+    for (int y = 0; y < surface->Height(); ++y) {
+      for (int x = 0; x < surface->Width(); ++x) boxPixels += surface->StoredPixel(x, y) == kPlannerItemColor;
+    }
+    EXPECT_GT(boxPixels, 0);
   });
   EXPECT_TRUE(platform_.MessageBoxes().Shown().empty());
 }

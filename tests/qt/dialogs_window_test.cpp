@@ -17,6 +17,7 @@
 #include "qt_test_application.h"
 #include "support/dialog_schedule.h"
 #include "vantrel/grid/control_dialogs.h"
+#include "vantrel/platform/scroll_bar.h"
 #include "vantrel/qt/qt_services.h"
 #include "vantrel/qt/qt_tab_strip.h"
 #include "vantrel/qt/qt_text.h"
@@ -183,6 +184,11 @@ TEST_F(DialogWindows, LegendClosesWithItsButtonAndFits) {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, &down);
     testing::ProcessEvents();
+    // Ten categories scroll over three positions; the arrow key moved the legend one row down.
+    auto* bar = dynamic_cast<platform::ScrollBar*>(PlatformWidgetOf(Child(dialog, "VScroll")));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Max(), 3);
+    EXPECT_EQ(bar->Value(), 2);
     ExpectNothingCutOff(dialog, "legend_scrolled");
     Press(dialog, "cmdClose");
   });
