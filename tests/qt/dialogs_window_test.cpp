@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -158,6 +160,22 @@ TEST_F(DialogWindows, ItemDialogModesFitTheirWindow) {
     EXPECT_EQ(cancelCaption, mode.readOnly ? "Close" : "Cancel") << mode.name;
   }
   EXPECT_FALSE(dentist->Dirty());
+}
+
+// Layouts are in twips: a window is as many inches wide as its layout says,
+// at the screen's logical resolution.
+TEST_F(DialogWindows, WindowsKeepTheirSizeInInches) {
+  const double dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+  WhenOpen([&](QWidget* dialog) {
+    const platform::Widget* window = PlatformWidgetOf(dialog);
+    ASSERT_NE(window, nullptr);
+    const double inches = window->Geometry().width / 1440.0;
+    EXPECT_NEAR(dialog->width(), inches * dotsPerInch, 1.0);
+    Press(dialog, "cmdClose");
+  });
+  grid::CategoryLegendRequest request;
+  request.categories = categories;
+  Dialogs().ShowCategoryLegend(request);
 }
 
 TEST_F(DialogWindows, ScheduleDialogTypedTitleReachesTheCollectionOnOk) {
