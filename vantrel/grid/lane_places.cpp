@@ -37,8 +37,12 @@ std::vector<std::pair<int32_t, LanePlace>> GridEngine::LayOutColumns(int64_t fir
 }
 
 void GridEngine::LayOutLanesInView(const GridState& g, const ItemPass& pass, const ItemFacts* facts) {
+  // The classic layout keeps nothing, and pays nothing for the lanes.
+  if (mOverlapLayout != olSideBySide || !mScheduleItems) {
+    mDrawnLanes.BeginPass(nullptr);
+    return;
+  }
   mDrawnLanes.BeginPass(mScheduleItems);
-  if (mOverlapLayout != olSideBySide || !mScheduleItems) return;
   for (const auto& [position, place] : LayOutColumns(pass.columns.first, pass.columns.last, g, pass, facts))
     mDrawnLanes.Keep(position, mScheduleItems->At(position).get(), place);
 }
