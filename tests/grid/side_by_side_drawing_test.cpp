@@ -151,6 +151,30 @@ TEST_F(SideBySideDrawingTest, AClickAndADragTakeTheItemOfTheLane) {
   EXPECT_EQ(schedule->ScheduleItems()->Item(Variant(1))->DrawWidth(), kColumnWidth - 4);
 }
 
+// Drawn on its own, an item takes the place the last repaint gave it, unless
+// the collection changed under it since (repaints held back): then its column
+// is laid out again as it is now.
+TEST_F(SideBySideDrawingTest, AnItemDrawnOnItsOwnTakesItsLaneAsTheCollectionNowStands) {
+  auto schedule = MakeOverlapping(olSideBySide);
+  GridEngine& engine = EngineOf(*schedule);
+  auto& items = *schedule->ScheduleItems();
+  const auto highlighted = [&](int32_t index) {
+    const auto boxes = FilledBoxesDuring(engine, [&] { engine.DrawAppts(index, true); });
+    engine.DrawAppts(index, false);
+    return boxes.empty() ? Box4{} : CoordsOf(boxes[0]);
+  };
+  EXPECT_EQ(highlighted(2), (Box4{kSecondLaneLeft, RowY(3), kAreaRight, RowY(5)}));
+
+  schedule->SetAutoRedraw(false);
+  // Beside "First" and before "Second": three lanes of 26 pixels, the middle one for it.
+  Add(*schedule, 1, 9, 0, 60, "Third");
+  EXPECT_EQ(highlighted(3), (Box4{kAreaLeft + 26, RowY(2), kAreaLeft + 51, RowY(4)}));
+  items.Remove(Variant(1));  // "Second" is item 1 now, in the lane right of "Third"
+  EXPECT_EQ(highlighted(1), (Box4{kSecondLaneLeft, RowY(3), kAreaRight, RowY(5)}));
+  items.Remove(Variant(2));  // alone: the whole column
+  EXPECT_EQ(highlighted(1), (Box4{kAreaLeft, RowY(3), kAreaRight, RowY(5)}));
+}
+
 TEST_F(SideBySideDrawingTest, RoomItemsOfAnyDateShareTheirRoomSideBySide) {
   auto rooms = MakeThreeRooms();
   GridEngine& engine = EngineOf(*rooms);

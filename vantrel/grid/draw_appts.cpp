@@ -38,7 +38,8 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
     const bool hilite = highlight && mAutoSelect;
     const Color fill = hilite ? mHiliteBackColor : mApptBackColor;
     const Color text = hilite ? mHiliteForeColor : itemTextColor;
-    const std::vector<LanePlace> lanes = LanePlacesFor(index, g, pass, facts);
+    const bool sideBySide = mOverlapLayout == olSideBySide;
+    if (index == 0) LayOutLanesInView(g, pass, facts);
 
     // A full pass indexes what it draws for the pointer; a pass that fails
     // leaves the index to the walk over every item.
@@ -54,8 +55,8 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
       if (column < pass.columns.first || column > pass.columns.last) continue;
       const int64_t row = facts ? facts->RowOf(i) : ItemRowInPass(g, pass, item->StartTime());
       const std::optional<ItemBox> box =
-          lanes.empty() ? LayoutItemBoxAtRow(g, pass, column, row, item->Length())
-                        : LayoutItemBoxInLane(g, pass, column, row, item->Length(), lanes[static_cast<size_t>(i)]);
+          sideBySide ? LayoutItemBoxInLane(g, pass, column, row, item->Length(), LaneOf(i, g, pass))
+                     : LayoutItemBoxAtRow(g, pass, column, row, item->Length());
       if (!box) continue;
       const int left = box->left;
       const int top = box->top;

@@ -13,10 +13,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vantrel/grid/about_window.h"
 #include "vantrel/grid/drawn_item_index.h"
+#include "vantrel/grid/drawn_lanes.h"
 #include "vantrel/grid/grid_events.h"
 #include "vantrel/grid/grid_geometry.h"
 #include "vantrel/grid/hit_test.h"
@@ -244,11 +246,15 @@ class GridEngine : public GridEvents {
   void ListenToRooms();
   void OnItemsChanged();
   void DrawHeaders();
-  // The side-by-side places of the items DrawAppts(index) draws, by collection
-  // position: those of the visible columns for a full pass, those of the
-  // item's own column for one item. Empty with the classic layout.
-  std::vector<LanePlace> LanePlacesFor(int32_t index, const GridState& g, const ItemPass& pass,
-                                       const ItemFacts* facts) const;
+  // The side-by-side places of the items in columns first..last, as
+  // (position, place) in collection order (lane_places.cpp).
+  std::vector<std::pair<int32_t, LanePlace>> LayOutColumns(int64_t first, int64_t last, const GridState& g,
+                                                           const ItemPass& pass, const ItemFacts* facts) const;
+  // A full pass: lays out the columns in view and keeps the places (none
+  // with the classic layout).
+  void LayOutLanesInView(const GridState& g, const ItemPass& pass, const ItemFacts* facts);
+  // The place of the item at `index`: kept by the last full pass, or its column laid out again.
+  LanePlace LaneOf(int32_t index, const GridState& g, const ItemPass& pass) const;
   // Gathers the items' facts once for the item passes of a repaint.
   void GatherSharedFacts();
   // The facts a pass needs: those of the repaint when they cover it, gathered now otherwise.
@@ -349,6 +355,8 @@ class GridEngine : public GridEvents {
   // gathered it for them (outside a repaint each pass gathers its own).
   ItemFacts mFacts;
   bool mFactsShared = false;
+  // The lanes of the last full pass, for the items drawn on their own.
+  DrawnLanes mDrawnLanes;
 
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsCategoryCol> mCategories;
