@@ -9,7 +9,6 @@
 
 #include "demo/control_settings_file.h"
 #include "sample/sample_schedule.h"
-#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/qt/qt_text.h"
 #include "vantrel/qt/schedule_widgets.h"
 #include "vantrel/qt/week_planner_widget.h"
@@ -37,9 +36,9 @@ const char* FallbackShortcutOf(QKeySequence::StandardKey key) {
   }
 }
 
-bool HasUnsavedChanges(const qt::GridControlWidget& widget) {
+bool HasUnsavedChanges(const grid::GridControl& control) {
   try {
-    return grid::IsScheduleDirty(widget.Engine());
+    return control.Dirty();
   } catch (...) {
     // A schedule too large to count its items cannot be shown to be saved.
     return true;
@@ -49,9 +48,9 @@ bool HasUnsavedChanges(const qt::GridControlWidget& widget) {
 // What is shown now is what its file holds, or nothing that anyone made: opening
 // rewrites the settings record, closing touches the emptied collection, and
 // neither is a change worth asking about.
-void MarkClean(const qt::GridControlWidget& widget) {
+void MarkClean(grid::GridControl& control) {
   try {
-    grid::MarkScheduleClean(widget.Engine());
+    control.SetDirty(false);
   } catch (...) {
     // It then stays dirty and is asked about, which loses nothing.
   }
@@ -76,8 +75,8 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts, std::filesystem::pa
   }
   sample::LoadDaySample(day_->Control());
   sample::LoadRoomSample(room_->Control());
-  documents_[kDayTab].widget = day_;
-  documents_[kRoomTab].widget = room_;
+  documents_[kDayTab] = {day_, &day_->Control()};
+  documents_[kRoomTab] = {room_, &room_->Control()};
   tabs_->addTab(day_, tr("Day schedule"));
   tabs_->addTab(room_, tr("Room schedule"));
   tabs_->addTab(planner_, tr("Week planner"));
@@ -149,24 +148,24 @@ void DemoWindow::Open() {
   if (!MayDiscard(document)) return;
   const QString path = prompts_->AskOpenPath(this, document.path);
   if (path.isEmpty()) return;
-  const bool opened = grid::OpenScheduleFile(document.widget->Engine(), qt::ToStdString(path));
+  const bool opened = document.control->OpenFile(qt::ToStdString(path));
   // A failed open has emptied the schedule: it is no longer the old file's, and
   // saving it must not overwrite that file.
   document.path = opened ? path : QString();
   document.sample = false;
-  MarkClean(*document.widget);
+  MarkClean(*document.control);
   UpdateTitle();
 }
 
 bool DemoWindow::Save(Document& document) {
   if (document.path.isEmpty()) return SaveAs(document);
-  return grid::SaveScheduleFile(document.widget->Engine(), qt::ToStdString(document.path));
+  return document.control->Save(qt::ToStdString(document.path));
 }
 
 bool DemoWindow::SaveAs(Document& document) {
   const QString path = prompts_->AskSavePath(this, document.path);
   if (path.isEmpty()) return false;
-  if (!grid::SaveScheduleFile(document.widget->Engine(), qt::ToStdString(path))) return false;
+  if (!document.control->Save(qt::ToStdString(path))) return false;
   document.path = path;
   document.sample = false;
   UpdateTitle();
@@ -176,15 +175,15 @@ bool DemoWindow::SaveAs(Document& document) {
 void DemoWindow::Close() {
   Document& document = Current();
   if (!MayDiscard(document)) return;
-  grid::CloseScheduleFile(document.widget->Engine());
+  document.control->CloseSchedule();
   document.path.clear();
   document.sample = false;
-  MarkClean(*document.widget);
+  MarkClean(*document.control);
   UpdateTitle();
 }
 
 bool DemoWindow::MayDiscard(Document& document) {
-  if (!HasUnsavedChanges(*document.widget)) return true;
+  if (!HasUnsavedChanges(*document.control)) return true;
   // The user is asked about the schedule in front of them.
   tabs_->setCurrentWidget(document.widget);
   switch (prompts_->AskUnsavedChanges(this, NameOf(document))) {

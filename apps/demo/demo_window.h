@@ -15,6 +15,10 @@
 
 class QTabWidget;
 
+namespace vantrel::grid {
+class GridControl;
+}  // namespace vantrel::grid
+
 namespace vantrel::qt {
 class GridControlWidget;
 class ScheduleWidget;
@@ -54,6 +58,7 @@ class DemoWindow : public QMainWindow {
   // One tab's schedule and the file it belongs to.
   struct Document {
     qt::GridControlWidget* widget = nullptr;
+    grid::GridControl* control = nullptr;
     QString path;
     // Still the built-in sample: never saved, closed or replaced.
     bool sample = true;

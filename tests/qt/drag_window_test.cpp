@@ -17,7 +17,6 @@
 #include "sample_week.h"
 #include "vantrel/files/file_ops.h"
 #include "vantrel/grid/detail/engine_access.h"
-#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/qt/picture_box_widget.h"
 #include "vantrel/qt/qt_services.h"
 #include "vantrel/qt/qt_text.h"
@@ -97,8 +96,7 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string path = ToStdString(folder.filePath(QStringLiteral("moved.sch")));
-  grid::GridEngine& engine = grid::EngineOf(schedule);
-  ASSERT_TRUE(grid::SaveScheduleFile(engine, path));
+  ASSERT_TRUE(schedule.Save(path));
   auto items = std::make_shared<clsScheduleCol>();
   ASSERT_TRUE(FileOps::LoadFile(path, items, std::make_shared<clsCategoryCol>(), std::make_shared<clsProperties>()));
   const auto saved = items->Item(Variant("review"));
