@@ -8,6 +8,8 @@
 #include <QTabWidget>
 
 #include "demo/control_settings_file.h"
+#include "vantrel/files/file_ops.h"
+#include "vantrel/platform/placement.h"
 #include "sample/sample_schedule.h"
 #include "vantrel/qt/qt_text.h"
 #include "vantrel/qt/schedule_widgets.h"
@@ -82,6 +84,7 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts, std::filesystem::pa
   tabs_->addTab(planner_, tr("Week planner"));
   setCentralWidget(tabs_);
   BuildMenu();
+  BuildScheduleMenu();
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kPlannerTab) FollowDaySchedule();
     UpdateTitle();
@@ -109,6 +112,18 @@ void DemoWindow::BuildMenu() {
   add(kExitCommand, tr("E&xit"), QKeySequence::Quit, [this] { close(); });
 }
 
+void DemoWindow::BuildScheduleMenu() {
+  QMenu* schedule = menuBar()->addMenu(tr("S&chedule"));
+  QAction* properties = schedule->addAction(tr("&Properties..."), this, [this] { Current().control->ShowPropertyWindow(); });
+  properties->setObjectName(kPropertiesCommand);
+  QAction* categories = schedule->addAction(tr("&Categories..."), this, [this] {
+    // The legend opens at the top-left corner of the schedule in front.
+    const QPoint corner = Current().widget->mapToGlobal(QPoint(0, 0));
+    Current().control->ShowCategories(platform::PixelsToTwips(corner.x()), platform::PixelsToTwips(corner.y()));
+  });
+  categories->setObjectName(kCategoriesCommand);
+}
+
 void DemoWindow::ShowTab(int index) {
   tabs_->setCurrentIndex(index == kRoomTab || index == kPlannerTab ? index : kDayTab);
 }
@@ -120,6 +135,10 @@ void DemoWindow::FollowDaySchedule() {
     planner.SetMinMaxDate(day.MinDate(), day.MaxDate());
     planner.SetCategories(day.Categories());
     planner.SetScheduleItems(day.ScheduleItems());
+    // The week of the item selected in the day schedule.
+    if (const std::shared_ptr<clsScheduleEl>& selected = day.SelectedItem();
+        selected && day.ScheduleItems()->GetIndex(selected) > 0)
+      planner.ShowDay(selected->ItemDate());
     planner.Refresh();
   } catch (...) {
     // A schedule the planner cannot show leaves it as it was.
@@ -142,6 +161,18 @@ QString DemoWindow::NameOf(const Document& document) const {
 }
 
 void DemoWindow::UpdateTitle() { setWindowTitle(tr("Vantrel demo - %1").arg(NameOf(Current()))); }
+
+bool DemoWindow::OpenPath(const QString& path) {
+  const std::optional<FileOps::ScheduleFileKind> kind = FileOps::KindOfScheduleFile(qt::ToStdString(path));
+  tabs_->setCurrentIndex(kind == FileOps::ScheduleFileKind::Rooms ? kRoomTab : kDayTab);
+  Document& document = Current();
+  const bool opened = document.control->OpenFile(qt::ToStdString(path));
+  document.path = opened ? path : QString();
+  document.sample = false;
+  MarkClean(*document.control);
+  UpdateTitle();
+  return opened;
+}
 
 void DemoWindow::Open() {
   Document& document = Current();

@@ -1,9 +1,12 @@
 #pragma once
 // The demo's main window: a day schedule and a room schedule on two tabs, both
-// filled with the sample schedule, a week planner on a third that follows the day schedule, and a File menu that opens, saves and
-// closes the schedule of the tab in front. Open, Close and Exit (and closing
-// the window) ask before they let go of changes that were not saved; the
-// sample counts as such until it is saved.
+// filled with the sample schedule and edited as a user would (double click,
+// Delete, Ctrl+drag, drag), a week planner on a third that shows the day
+// schedule at the week of its selected item, a File menu that opens, saves and
+// closes the schedule of the tab in front, and a Schedule menu with its
+// properties and its categories. Open, Close and Exit (and closing the window)
+// ask before they let go of changes that were not saved; the sample counts as
+// such until it is saved.
 
 #include <QMainWindow>
 #include <QString>
@@ -34,6 +37,9 @@ inline constexpr const char* kSaveCommand = "save";
 inline constexpr const char* kSaveAsCommand = "saveAs";
 inline constexpr const char* kCloseCommand = "close";
 inline constexpr const char* kExitCommand = "exit";
+// The object names of the Schedule menu's commands.
+inline constexpr const char* kPropertiesCommand = "properties";
+inline constexpr const char* kCategoriesCommand = "categories";
 
 class DemoWindow : public QMainWindow {
  public:
@@ -50,6 +56,9 @@ class DemoWindow : public QMainWindow {
   void ShowTab(int index);
   // The file the schedule in front came from or was last saved to; empty when it has none.
   const QString& CurrentPath() const;
+  // Opens a schedule file in the tab of its kind (a room schedule's file in the
+  // room tab) without asking, as the command line does; false when it could not be read.
+  bool OpenPath(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -65,6 +74,7 @@ class DemoWindow : public QMainWindow {
   };
 
   void BuildMenu();
+  void BuildScheduleMenu();
   Document& Current();
   const Document& Current() const;
   QString NameOf(const Document& document) const;
