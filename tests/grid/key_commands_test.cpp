@@ -153,5 +153,25 @@ TEST_F(KeyCommandsTest, DeleteAgainAfterTheSelectedItemWentDeletesNothingAndRepo
   EXPECT_EQ(schedule->ScheduleItems()->Count(), 1);
 }
 
+TEST_F(KeyCommandsTest, AViewScrolledWhileAPressWasPendingIsDrawnWhenThePressEnds) {
+  auto schedule = MakeScrolledMay();
+  GridEngine& engine = EngineOf(*schedule);
+  engine.HScroll().SetValue(0);
+  engine.VScroll().SetValue(0);
+  // 11:00 is row 6 of a day from 08:00 in half hours.
+  const auto item = Add(*schedule, 1, 11, 0, 30);
+  ASSERT_EQ(item->DrawTop(), RowY(6));
+  Screen(engine).ClearLog();
+
+  engine.PointerDown(kLeft, 0, InColumn(3), InRow(1));
+  engine.HandleKeyDown(kDown, 0);
+  EXPECT_EQ(engine.VScroll().Value(), 1);
+  EXPECT_EQ(RepaintCount(engine), 0u) << "the press holds the repaint back";
+  engine.PointerUp(kLeft, 0, InColumn(3), InRow(1));
+
+  EXPECT_EQ(RepaintCount(engine), 1u);
+  EXPECT_EQ(item->DrawTop(), RowY(5));
+}
+
 }  // namespace
 }  // namespace vantrel::grid::testing

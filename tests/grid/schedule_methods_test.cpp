@@ -135,5 +135,37 @@ TEST_F(ScheduleMethodsTest, SavingMarksTheScheduleCleanAndEachPartMakesItDirtyAg
   }
 }
 
+TEST_F(ScheduleMethodsTest, TheConflictQueriesLeaveOutTheIgnoredItemAndTheControlsOwnConflicts) {
+  auto day = MakeSchedule();
+  day->ScheduleItems()->Add("", kMonday, TimeSerial(9, 0, 0), 60, "One");
+  day->ScheduleItems()->Add("", kMonday, TimeSerial(9, 30, 0), 30, "Overlaps one");
+  day->ScheduleItems()->Add("", kMonday, TimeSerial(14, 0, 0), 30, "Afternoon");
+  day->ScheduleItems()->Add("", kMonday + 1, TimeSerial(9, 0, 0), 60, "Next day");
+  auto rooms = MakeRoomSchedule();
+  rooms->Rooms()->Add("North");
+  rooms->Rooms()->Add("South");
+  rooms->ScheduleItems()->Add("", kMonday, TimeSerial(9, 0, 0), 60, "One", Variant(), "North");
+  rooms->ScheduleItems()->Add("", kMonday + 3, TimeSerial(9, 30, 0), 30, "Overlaps one", Variant(), "North");
+  rooms->ScheduleItems()->Add("", kMonday, TimeSerial(9, 0, 0), 60, "Other room", Variant(), "South");
+  const std::shared_ptr<clsConflictCol> dayOwn = day->Conflicts();
+  const std::shared_ptr<clsConflictCol> roomOwn = rooms->Conflicts();
+
+  const std::shared_ptr<clsConflictCol> dayFound = day->GetDayConflicts(kMonday, TimeSerial(9, 0, 0), 60, 1);
+  const std::shared_ptr<clsConflictCol> roomFound = rooms->GetRoomConflicts("North", TimeSerial(9, 0, 0), 60, 1);
+
+  for (const auto& found : {dayFound, roomFound}) {
+    EXPECT_TRUE(found->Exists(-1)) << "the probe";
+    EXPECT_TRUE(found->Exists(2));
+    EXPECT_FALSE(found->Exists(1)) << "the ignored item";
+    EXPECT_FALSE(found->Exists(3));
+  }
+  EXPECT_FALSE(dayFound->Exists(4));
+  EXPECT_EQ(day->Conflicts(), dayOwn);
+  EXPECT_EQ(rooms->Conflicts(), roomOwn);
+  EXPECT_NE(dayFound, dayOwn);
+  // Without an item to ignore, the probe meets the item it copies as well.
+  EXPECT_TRUE(day->GetDayConflicts(kMonday, TimeSerial(9, 0, 0), 60)->Exists(1));
+}
+
 }  // namespace
 }  // namespace vantrel::grid::testing

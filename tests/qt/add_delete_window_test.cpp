@@ -41,9 +41,9 @@ constexpr int kBandRows = 3;
 constexpr int kBandWidth = 30;
 
 using vantrel::testing::HaveXServerAndXdotool;
+using vantrel::testing::MovePointerTo;
 using vantrel::testing::WaitFor;
-
-QStringList At(const QPoint& screen) { return {QString::number(screen.x()), QString::number(screen.y())}; }
+using vantrel::testing::XdotoolPoint;
 
 bool Xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
 
@@ -67,11 +67,11 @@ TEST(AddDeleteWindow, CtrlDragShowsTheBandAndAddsTheItemAndDeleteAnsweredYesRemo
                      engine.GetHeaderHeight() + kTenOClockRow * g.rowHeight + kIntoCell);
   const QPoint end = start + QPoint(kBandWidth, kBandRows * g.rowHeight);
   PictureBoxWidget* window = widget->SurfaceWindow();
-  ASSERT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + At(window->mapToGlobal(start))));
+  ASSERT_TRUE(MovePointerTo(window->mapToGlobal(start)));
   ASSERT_TRUE(WaitFor([&] { return !engine.MouseIsDown(); }));
   ASSERT_TRUE(Xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("mousedown"), QStringLiteral("1")}));
   ASSERT_TRUE(WaitFor([&] { return engine.AddingItem(); })) << "the press with Ctrl started no band";
-  ASSERT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + At(window->mapToGlobal(end))));
+  ASSERT_TRUE(MovePointerTo(window->mapToGlobal(end)));
   ASSERT_TRUE(WaitFor([&] { return engine.BandEndY() == end.y(); }));
 
   // Mid-drag: the window shows the band over the picture, which itself has none.
@@ -104,13 +104,13 @@ TEST(AddDeleteWindow, CtrlDragShowsTheBandAndAddsTheItemAndDeleteAnsweredYesRemo
     QAbstractButton* yes = box->button(QMessageBox::Yes);
     if (!yes) return;
     const QPoint centre = yes->mapToGlobal(yes->rect().center());
-    QProcess::startDetached(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} + At(centre) +
+    QProcess::startDetached(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} + XdotoolPoint(centre) +
                                                            QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"),
                                                                        QStringLiteral("click"), QStringLiteral("1")});
   });
   answerer.start(kPollMilliseconds);
   const QPoint onItem = window->mapToGlobal(QPoint(added->DrawLeft() + kIntoCell * 2, added->DrawTop() + kIntoCell));
-  ASSERT_TRUE(Xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + At(onItem)));
+  ASSERT_TRUE(MovePointerTo(onItem));
   ASSERT_TRUE(WaitFor([&] { return schedule.SelectedItem() == added; })) << "hovering did not select the new item";
   window->activateWindow();
   ASSERT_TRUE(WaitFor([&] { return window->hasFocus(); }));

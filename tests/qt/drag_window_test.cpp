@@ -35,8 +35,7 @@ constexpr int kMinutesPerHour = 60;
 
 using vantrel::testing::HaveXServerAndXdotool;
 using vantrel::testing::WaitFor;
-
-QStringList At(const QPoint& screen) { return {QString::number(screen.x()), QString::number(screen.y())}; }
+using vantrel::testing::XdotoolPoint;
 
 TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) {
   if (!HaveXServerAndXdotool()) GTEST_SKIP() << "needs an X display and xdotool";
@@ -64,7 +63,7 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
     question = ToStdString(box->text());
     box->activateWindow();
     const QPoint centre = box->mapToGlobal(box->rect().center());
-    QProcess::startDetached(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} + At(centre) +
+    QProcess::startDetached(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} + XdotoolPoint(centre) +
                                                            QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"),
                                                                        QStringLiteral("key"), QStringLiteral("Return")});
   });
@@ -73,7 +72,7 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
   // The drag runs its own event loop from the held press on: the whole
   // gesture is one xdotool script that runs on while the test waits.
   ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove"),
-                                                                       QStringLiteral("--sync")} + At(press)),
+                                                                       QStringLiteral("--sync")} + XdotoolPoint(press)),
             0);
   testing::ProcessEvents();
   const QPoint halfway = (press + drop) / 2;
@@ -81,9 +80,9 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
       QStringLiteral("xdotool"),
       QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.6"),
                   QStringLiteral("mousemove")} +
-          At(halfway) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove")} +
-          At(drop) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove")} +
-          At(drop + QPoint(1, 0)) +
+          XdotoolPoint(halfway) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove")} +
+          XdotoolPoint(drop) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove")} +
+          XdotoolPoint(drop + QPoint(1, 0)) +
           QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")}));
 
   const bool moved = WaitFor([&] { return item->ItemDate() != oldDate; }, kWaitMilliseconds);
