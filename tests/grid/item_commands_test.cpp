@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "grid/recording_dialogs.h"
 #include "support/error_expectations.h"
 #include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/grid/key_scroll.h"
 
 namespace vantrel::grid::testing {
 namespace {
@@ -318,6 +320,58 @@ TEST_F(ItemCommandsTest, ADoubleClickEditsOrShowsTheItemUnderItBeforeDblClick) {
     EXPECT_EQ(log.Lines(), c.events);
     ASSERT_EQ(dialogs_->items.size(), c.dialogs);
     if (c.dialogs > 0) EXPECT_EQ(dialogs_->items[0].readOnly, c.readOnly);
+  }
+}
+
+TEST_F(ItemCommandsTest, AHostThatDestroysTheControlFromAnEventEndsTheCommandSafely) {
+  // Run under the address sanitizer: a command that touched the control after
+  // the event would fail here.
+  struct Case {
+    const char* what;
+    std::function<Connection(GridEngine&, std::function<void()>)> destroyOn;
+    std::function<void(GridEngine&)> act;
+  };
+  const auto ctrlDrag = [](GridEngine& engine) {
+    engine.PointerDown(kLeft, kCtrl, InColumn(2), InRow(2));
+    engine.PointerMove(kLeft, kCtrl, InColumn(2) + 10, InRow(5));
+    engine.PointerUp(kLeft, kCtrl, InColumn(2) + 10, InRow(5));
+  };
+  const std::vector<Case> cases = {
+      {"BeforeDelete, from the Delete key",
+       [](GridEngine& e, std::function<void()> destroy) {
+         return e.BeforeDelete.Connect([destroy](int32_t, bool&) { destroy(); });
+       },
+       [](GridEngine& e) { e.HandleKeyDown(keycode::kDelete, 0); }},
+      {"AfterDelete",
+       [](GridEngine& e, std::function<void()> destroy) {
+         return e.AfterDelete.Connect([destroy](int32_t) { destroy(); });
+       },
+       [](GridEngine& e) { e.HandleKeyDown(keycode::kDelete, 0); }},
+      {"BeforeEdit, from a double click",
+       [](GridEngine& e, std::function<void()> destroy) {
+         return e.BeforeEdit.Connect([destroy](int32_t, bool&) { destroy(); });
+       },
+       [](GridEngine& e) { e.PointerDoubleClick(); }},
+      {"BeforeAdd", [](GridEngine& e, std::function<void()> destroy) {
+         return e.BeforeAdd.Connect([destroy](bool&) { destroy(); });
+       }, ctrlDrag},
+      {"AfterAdd", [](GridEngine& e, std::function<void()> destroy) {
+         return e.AfterAdd.Connect([destroy](int32_t) { destroy(); });
+       }, ctrlDrag},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto schedule = MakeFiveItems();
+    schedule->SetAllowAddDialog(false);
+    schedule->SetSelectedItem(schedule->ScheduleItems()->Item(Variant(1)));
+    Answer(MsgResult::Yes);
+    GridEngine& engine = EngineOf(*schedule);
+    Connection connection = c.destroyOn(engine, [&] { schedule.reset(); });
+    connection.Release();
+
+    c.act(engine);
+
+    EXPECT_EQ(schedule, nullptr);
   }
 }
 
