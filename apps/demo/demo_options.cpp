@@ -5,10 +5,12 @@
 namespace vantrel::demo {
 
 std::string DemoUsageText() {
-  return "usage: vantrel-demo [--room] [--screenshot FILE]\n"
+  return "usage: vantrel-demo [--room] [--screenshot FILE] [SCHEDULE]\n"
          "\n"
          "Shows the day schedule and the room schedule of a sample fortnight in a window,\n"
-         "with a File menu to open and save schedule files.\n"
+         "with a File menu to open and save schedule files. Double-click an item to edit it,\n"
+         "Delete deletes it, drag moves it, and Ctrl+drag down a column adds one.\n"
+         "  SCHEDULE           a schedule file to open instead of the sample\n"
          "  --room             bring the room schedule to the front\n"
          "  --screenshot FILE  write the window to FILE (PNG) once it is shown, and quit\n"
          "  -h, --help         print this text\n"
@@ -28,6 +30,9 @@ std::variant<DemoOptions, std::string> ParseDemoOptions(int argc, const char* co
     } else if (arg == "--screenshot") {
       if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) return std::string("--screenshot needs a file name");
       options.screenshot = argv[++i];
+    } else if (!arg.empty() && arg.front() != '-') {
+      if (!options.file.empty()) return "one schedule file at a time: " + std::string(arg);
+      options.file = arg;
     } else {
       return "unknown option " + std::string(arg);
     }

@@ -11,6 +11,8 @@ struct DemoOptions {
   bool room = false;
   bool help = false;
   std::string screenshot;
+  // A schedule file to open at start, in the tab of its kind.
+  std::string file;
 };
 
 // The options, or the reason the command line is wrong.

@@ -8,8 +8,9 @@
 #include <QTabWidget>
 
 #include "demo/control_settings_file.h"
+#include "vantrel/files/file_ops.h"
+#include "vantrel/qt/twips.h"
 #include "sample/sample_schedule.h"
-#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/qt/qt_text.h"
 #include "vantrel/qt/schedule_widgets.h"
 #include "vantrel/qt/week_planner_widget.h"
@@ -37,9 +38,9 @@ const char* FallbackShortcutOf(QKeySequence::StandardKey key) {
   }
 }
 
-bool HasUnsavedChanges(const qt::GridControlWidget& widget) {
+bool HasUnsavedChanges(const grid::GridControl& control) {
   try {
-    return grid::IsScheduleDirty(widget.Engine());
+    return control.Dirty();
   } catch (...) {
     // A schedule too large to count its items cannot be shown to be saved.
     return true;
@@ -49,9 +50,9 @@ bool HasUnsavedChanges(const qt::GridControlWidget& widget) {
 // What is shown now is what its file holds, or nothing that anyone made: opening
 // rewrites the settings record, closing touches the emptied collection, and
 // neither is a change worth asking about.
-void MarkClean(const qt::GridControlWidget& widget) {
+void MarkClean(grid::GridControl& control) {
   try {
-    grid::MarkScheduleClean(widget.Engine());
+    control.SetDirty(false);
   } catch (...) {
     // It then stays dirty and is asked about, which loses nothing.
   }
@@ -76,13 +77,14 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts, std::filesystem::pa
   }
   sample::LoadDaySample(day_->Control());
   sample::LoadRoomSample(room_->Control());
-  documents_[kDayTab].widget = day_;
-  documents_[kRoomTab].widget = room_;
+  documents_[kDayTab] = {day_, &day_->Control()};
+  documents_[kRoomTab] = {room_, &room_->Control()};
   tabs_->addTab(day_, tr("Day schedule"));
   tabs_->addTab(room_, tr("Room schedule"));
   tabs_->addTab(planner_, tr("Week planner"));
   setCentralWidget(tabs_);
   BuildMenu();
+  BuildScheduleMenu();
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kPlannerTab) FollowDaySchedule();
     UpdateTitle();
@@ -128,6 +130,18 @@ void DemoWindow::BuildCalendarCommands(QMenu& file) {
   calendar_->AddViewCommands(*menuBar()->addMenu(tr("&View")));
 }
 
+void DemoWindow::BuildScheduleMenu() {
+  QMenu* schedule = menuBar()->addMenu(tr("S&chedule"));
+  QAction* properties = schedule->addAction(tr("&Properties..."), this, [this] { Current().control->ShowPropertyWindow(); });
+  properties->setObjectName(kPropertiesCommand);
+  QAction* categories = schedule->addAction(tr("&Categories..."), this, [this] {
+    // The legend opens at the top-left corner of the schedule in front.
+    const QPoint corner = Current().widget->mapToGlobal(QPoint(0, 0));
+    Current().control->ShowCategories(qt::QtPixelsToTwips(corner.x()), qt::QtPixelsToTwips(corner.y()));
+  });
+  categories->setObjectName(kCategoriesCommand);
+}
+
 void DemoWindow::ShowTab(int index) {
   tabs_->setCurrentIndex(index == kRoomTab || index == kPlannerTab ? index : kDayTab);
 }
@@ -139,6 +153,10 @@ void DemoWindow::FollowDaySchedule() {
     planner.SetMinMaxDate(day.MinDate(), day.MaxDate());
     planner.SetCategories(day.Categories());
     planner.SetScheduleItems(day.ScheduleItems());
+    // The week of the item selected in the day schedule.
+    if (const std::shared_ptr<clsScheduleEl>& selected = day.SelectedItem();
+        selected && day.ScheduleItems()->GetIndex(selected) > 0)
+      planner.ShowDay(selected->ItemDate());
     planner.Refresh();
   } catch (...) {
     // A schedule the planner cannot show leaves it as it was.
@@ -162,29 +180,41 @@ QString DemoWindow::NameOf(const Document& document) const {
 
 void DemoWindow::UpdateTitle() { setWindowTitle(tr("Vantrel demo - %1").arg(NameOf(Current()))); }
 
+bool DemoWindow::OpenPath(const QString& path) {
+  const std::optional<FileOps::ScheduleFileKind> kind = FileOps::KindOfScheduleFile(qt::ToStdString(path));
+  tabs_->setCurrentIndex(kind == FileOps::ScheduleFileKind::Rooms ? kRoomTab : kDayTab);
+  Document& document = Current();
+  const bool opened = document.control->OpenFile(qt::ToStdString(path));
+  document.path = opened ? path : QString();
+  document.sample = false;
+  MarkClean(*document.control);
+  UpdateTitle();
+  return opened;
+}
+
 void DemoWindow::Open() {
   Document& document = Current();
   if (!MayDiscard(document)) return;
   const QString path = prompts_->AskOpenPath(this, document.path);
   if (path.isEmpty()) return;
-  const bool opened = grid::OpenScheduleFile(document.widget->Engine(), qt::ToStdString(path));
+  const bool opened = document.control->OpenFile(qt::ToStdString(path));
   // A failed open has emptied the schedule: it is no longer the old file's, and
   // saving it must not overwrite that file.
   document.path = opened ? path : QString();
   document.sample = false;
-  MarkClean(*document.widget);
+  MarkClean(*document.control);
   UpdateTitle();
 }
 
 bool DemoWindow::Save(Document& document) {
   if (document.path.isEmpty()) return SaveAs(document);
-  return grid::SaveScheduleFile(document.widget->Engine(), qt::ToStdString(document.path));
+  return document.control->Save(qt::ToStdString(document.path));
 }
 
 bool DemoWindow::SaveAs(Document& document) {
   const QString path = prompts_->AskSavePath(this, document.path);
   if (path.isEmpty()) return false;
-  if (!grid::SaveScheduleFile(document.widget->Engine(), qt::ToStdString(path))) return false;
+  if (!document.control->Save(qt::ToStdString(path))) return false;
   document.path = path;
   document.sample = false;
   UpdateTitle();
@@ -194,15 +224,15 @@ bool DemoWindow::SaveAs(Document& document) {
 void DemoWindow::Close() {
   Document& document = Current();
   if (!MayDiscard(document)) return;
-  grid::CloseScheduleFile(document.widget->Engine());
+  document.control->CloseSchedule();
   document.path.clear();
   document.sample = false;
-  MarkClean(*document.widget);
+  MarkClean(*document.control);
   UpdateTitle();
 }
 
 bool DemoWindow::MayDiscard(Document& document) {
-  if (!HasUnsavedChanges(*document.widget)) return true;
+  if (!HasUnsavedChanges(*document.control)) return true;
   // The user is asked about the schedule in front of them.
   tabs_->setCurrentWidget(document.widget);
   switch (prompts_->AskUnsavedChanges(this, NameOf(document))) {

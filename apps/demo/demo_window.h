@@ -1,9 +1,12 @@
 #pragma once
 // The demo's main window: a day schedule and a room schedule on two tabs, both
-// filled with the sample schedule, a week planner on a third that follows the day schedule, and a File menu that opens, saves and
-// closes the schedule of the tab in front. Open, Close and Exit (and closing
-// the window) ask before they let go of changes that were not saved; the
-// sample counts as such until it is saved.
+// filled with the sample schedule and edited as a user would (double click,
+// Delete, Ctrl+drag, drag), a week planner on a third that shows the day
+// schedule at the week of its selected item, a File menu that opens, saves and
+// closes the schedule of the tab in front, and a Schedule menu with its
+// properties and its categories. Open, Close and Exit (and closing the window)
+// ask before they let go of changes that were not saved; the sample counts as
+// such until it is saved.
 
 #include <QMainWindow>
 #include <QString>
@@ -16,6 +19,10 @@
 
 class QMenu;
 class QTabWidget;
+
+namespace vantrel::grid {
+class GridControl;
+}  // namespace vantrel::grid
 
 namespace vantrel::qt {
 class GridControlWidget;
@@ -32,6 +39,9 @@ inline constexpr const char* kSaveCommand = "save";
 inline constexpr const char* kSaveAsCommand = "saveAs";
 inline constexpr const char* kCloseCommand = "close";
 inline constexpr const char* kExitCommand = "exit";
+// The object names of the Schedule menu's commands.
+inline constexpr const char* kPropertiesCommand = "properties";
+inline constexpr const char* kCategoriesCommand = "categories";
 
 class DemoWindow : public QMainWindow {
  public:
@@ -50,6 +60,9 @@ class DemoWindow : public QMainWindow {
   const QString& CurrentPath() const;
   // File > Import and Export (.ics), View > Side by side.
   CalendarCommands& Calendar() const { return *calendar_; }
+  // Opens a schedule file in the tab of its kind (a room schedule's file in the
+  // room tab) without asking, as the command line does; false when it could not be read.
+  bool OpenPath(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -58,6 +71,7 @@ class DemoWindow : public QMainWindow {
   // One tab's schedule and the file it belongs to.
   struct Document {
     qt::GridControlWidget* widget = nullptr;
+    grid::GridControl* control = nullptr;
     QString path;
     // Still the built-in sample: never saved, closed or replaced.
     bool sample = true;
@@ -65,6 +79,7 @@ class DemoWindow : public QMainWindow {
 
   void BuildMenu();
   void BuildCalendarCommands(QMenu& file);
+  void BuildScheduleMenu();
   Document& Current();
   const Document& Current() const;
   QString NameOf(const Document& document) const;

@@ -1,9 +1,10 @@
 // vantrel-demo: the grid controls in a real window. The day schedule and the
 // room schedule of the sample, with a File menu to open and save schedule files.
 //
-//   vantrel-demo [--room] [--screenshot FILE] [--help]
+//   vantrel-demo [--room] [--screenshot FILE] [--help] [SCHEDULE]
 //
-// --room brings the room schedule to the front; --screenshot writes the window
+// SCHEDULE opens a schedule file in the tab of its kind; --room brings the room
+// schedule to the front; --screenshot writes the window
 // to FILE (PNG) once it has been shown and painted, and quits. The command line
 // is read before Qt starts, so --help needs no display.
 
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
                                    vantrel::demo::UserSettingsFolder());
   window.ShowTab(options.room ? 1 : 0);
   window.show();
+  // Opened once the window is up, so that a box about the file has the window to sit on.
+  if (!options.file.empty()) {
+    QTimer::singleShot(0, &window, [&] { window.OpenPath(QString::fromStdString(options.file)); });
+  }
 
   if (!options.screenshot.empty()) {
     QTimer::singleShot(kScreenshotDelayMilliseconds, &window, [&] {

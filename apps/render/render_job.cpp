@@ -18,7 +18,6 @@
 #include "vantrel/grid/detail/engine_access.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
-#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/ical/calendar_file.h"
 #include "vantrel/planner/detail/planner_access.h"
 #include "vantrel/planner/week_planner.h"
@@ -105,12 +104,12 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes, const 
     LoadSample(control);
   } else if (IsCalendarFile(options.file)) {
     if (!ImportCalendar(engine, options.file, engine.Kind() == grid::GridKind::Rooms)) return kExitFailure;
-  } else if (!grid::OpenScheduleFile(engine, options.file)) {
+  } else if (!control.OpenFile(options.file)) {
     Fail(options.file + " is not a schedule file that can be read");
     return kExitFailure;
   }
   if (!options.save.empty()) {
-    if (!grid::SaveScheduleFile(engine, options.save)) {
+    if (!control.Save(options.save)) {
       Fail("cannot save the schedule to " + options.save);
       return kExitFailure;
     }
@@ -149,7 +148,7 @@ int RenderPlanner(const RenderOptions& options, const StderrMessageBoxes& boxes)
     LoadSample(source);
   } else if (IsCalendarFile(options.file)) {
     if (!ImportCalendar(EngineOf(source), options.file, false)) return kExitFailure;
-  } else if (!grid::OpenScheduleFile(EngineOf(source), options.file)) {
+  } else if (!source.OpenFile(options.file)) {
     Fail(options.file + " is not a schedule file that can be read");
     return kExitFailure;
   }

@@ -16,12 +16,13 @@ std::variant<DemoOptions, std::string> Parse(std::vector<const char*> args) {
 }
 
 TEST(DemoOptions, ReadsEveryOption) {
-  const auto parsed = Parse({"--room", "--screenshot", "shot.png"});
+  const auto parsed = Parse({"--room", "week.sch", "--screenshot", "shot.png"});
   ASSERT_TRUE(std::holds_alternative<DemoOptions>(parsed));
   const DemoOptions& options = std::get<DemoOptions>(parsed);
   EXPECT_TRUE(options.room);
   EXPECT_FALSE(options.help);
   EXPECT_EQ(options.screenshot, "shot.png");
+  EXPECT_EQ(options.file, "week.sch");
 }
 
 TEST(DemoOptions, HelpIsAskedEitherWay) {
@@ -35,6 +36,7 @@ TEST(DemoOptions, HelpIsAskedEitherWay) {
 TEST(DemoOptions, MistakesAreNamed) {
   EXPECT_EQ(std::get<std::string>(Parse({"--screenshot"})), "--screenshot needs a file name");
   EXPECT_EQ(std::get<std::string>(Parse({"--bogus"})), "unknown option --bogus");
+  EXPECT_EQ(std::get<std::string>(Parse({"a.sch", "b.sch"})), "one schedule file at a time: b.sch");
 }
 
 TEST(DemoOptions, HelpTellsHowToTakeScreenshotsWithoutADisplay) {

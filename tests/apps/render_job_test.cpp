@@ -13,7 +13,6 @@
 #include "vantrel/files/file_ops.h"
 #include "vantrel/grid/detail/engine_access.h"
 #include "vantrel/grid/schedule.h"
-#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/model/properties.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/raster/png_writer.h"
@@ -62,7 +61,7 @@ class RenderJobTest : public ::testing::Test {
     control.InitProperties();
     grid::GridEngine& engine = grid::EngineOf(control);
     change(*engine.Settings());
-    EXPECT_TRUE(grid::SaveScheduleFile(engine, path));
+    EXPECT_TRUE(control.Save(path));
     return path;
   }
 

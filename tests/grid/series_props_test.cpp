@@ -10,7 +10,6 @@
 #include "grid/grid_fixture.h"
 #include "support/temp_folder.h"
 #include "vantrel/grid/detail/engine_access.h"
-#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/model/properties.h"
 
 namespace vantrel::grid::testing {
@@ -29,11 +28,11 @@ TEST_F(SeriesPropsTest, AFileOfAShortDayOpensWithItsOwnDayLength) {
     auto saved = MakeSchedule();
     saved->SetDayLength(10);
     saved->SetStartTime(TimeSerial(8, 0, 0));
-    ASSERT_TRUE(SaveScheduleFile(EngineOf(*saved), path));
+    ASSERT_TRUE(saved->Save(path));
   }
   auto control = MakeSchedule();
   ASSERT_EQ(control->DayLength(), 24);
-  ASSERT_TRUE(OpenScheduleFile(EngineOf(*control), path));
+  ASSERT_TRUE(control->OpenFile(path));
   EXPECT_EQ(control->StartTime(), TimeSerial(8, 0, 0));
   EXPECT_EQ(control->DayLength(), 10);
   EXPECT_EQ(EngineOf(*control).Settings()->DayLength(), 10);
@@ -128,14 +127,14 @@ TEST_F(SeriesPropsTest, AFileWithRefusedSettingsReportsOnceAndStillOpens) {
       auto saved = MakeSchedule();
       saved->ScheduleItems()->Add("kept", DateSerial(1998, 1, 2), TimeSerial(9, 0, 0), 60, "Kept");
       c.damage(*EngineOf(*saved).Settings());
-      ASSERT_TRUE(SaveScheduleFile(EngineOf(*saved), path));
+      ASSERT_TRUE(saved->Save(path));
     }
     platform_.MessageBoxes().ClearLog();
     auto control = MakeSchedule();
     GridEngine& engine = EngineOf(*control);
     Screen(engine).ClearLog();
 
-    OpenScheduleFile(engine, path);
+    control->OpenFile(path);
 
     ASSERT_EQ(ErrorTexts().size(), 1u);
     EXPECT_NE(ErrorTexts()[0].find("Error: " + std::to_string(c.number)), std::string::npos) << ErrorTexts()[0];

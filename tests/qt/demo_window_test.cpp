@@ -1,7 +1,8 @@
 // The demo window used as a user would, with the file dialogs and the
 // unsaved-changes question answered by the test: a failed open leaves an
-// untitled schedule that saving cannot write over the old file, and Open,
-// Close and closing the window ask before changes are lost.
+// untitled schedule that saving cannot write over the old file, Open, Close
+// and closing the window ask before changes are lost, the Schedule menu opens
+// the dialogs of the schedule in front, and the planner follows the selection.
 
 #include "demo/demo_window.h"
 
@@ -15,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "grid/recording_dialogs.h"
 #include "support/temp_folder.h"
 #include "message_box_answerer.h"
 #include "qt_test_application.h"
 #include "vantrel/grid/schedule.h"
+#include "vantrel/planner/detail/planner_access.h"
+#include "vantrel/qt/week_planner_widget.h"
 #include "vantrel/qt/qt_services.h"
 #include "vantrel/qt/schedule_widgets.h"
 
@@ -222,6 +226,51 @@ TEST_F(DemoWindowTest, EachTabsControlSettingsAreKeptInTheSettingsFolderBetweenR
   EXPECT_FALSE(second.RoomSchedule().Control().AllowMove());
   EXPECT_TRUE(second.RoomSchedule().Control().AllowEdit());
   EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(DemoWindowTest, TheScheduleMenuOpensTheDialogsOfTheScheduleInFront) {
+  ASSERT_TRUE(shown_);
+  const grid::testing::ScopedRecordingDialogs dialogs;
+  window_->ShowTab(1);
+  Pick(kPropertiesCommand);
+  window_->ShowTab(0);
+  Pick(kCategoriesCommand);
+
+  ASSERT_EQ(dialogs->schedules.size(), 1u);
+  EXPECT_EQ(dialogs->schedules[0].scheduleType, grid::kRoomScheduleType);
+  EXPECT_EQ(dialogs->schedules[0].rooms, window_->RoomSchedule().Control().Rooms());
+  ASSERT_EQ(dialogs->legends.size(), 1u);
+  EXPECT_EQ(dialogs->legends[0].categories, Day().Categories());
+}
+
+TEST_F(DemoWindowTest, ThePlannerShowsTheWeekOfTheItemSelectedInTheDaySchedule) {
+  ASSERT_TRUE(shown_);
+  WeekPlanner& planner = window_->Planner().Control();
+  const auto last = Day().ScheduleItems()->Item(Variant(Day().ScheduleItems()->Count()));
+  ASSERT_GT(DaysBetween(Day().MinDate(), last->ItemDate()), 7) << "the sample's last item is in its first week";
+  Day().SetSelectedItem(last);
+
+  window_->ShowTab(2);
+  testing::ProcessEvents();
+  const int shown = EngineOf(planner).HScroll().Value();
+  ASSERT_TRUE(planner.ShowDay(last->ItemDate()));
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(shown, EngineOf(planner).HScroll().Value());
+}
+
+TEST_F(DemoWindowTest, AFileGivenAtStartOpensInTheTabOfItsKind) {
+  ASSERT_TRUE(shown_);
+  const QString rooms = File("rooms.sch");
+  ASSERT_TRUE(window_->RoomSchedule().Control().Save(rooms.toStdString()));
+  window_->ShowTab(0);
+
+  EXPECT_TRUE(window_->OpenPath(rooms));
+
+  EXPECT_EQ(window_->CurrentPath(), rooms);
+  EXPECT_EQ(Title(), "Vantrel demo - rooms.sch");
+  EXPECT_TRUE(prompts_->asked.empty());
+  EXPECT_FALSE(window_->OpenPath(File("missing.sch")));
+  EXPECT_EQ(boxes_.Boxes().size(), 1u);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "sample_week.h"
 #include "vantrel/files/file_ops.h"
 #include "vantrel/grid/detail/engine_access.h"
-#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/qt/picture_box_widget.h"
 #include "vantrel/qt/qt_services.h"
 #include "vantrel/qt/qt_text.h"
@@ -36,8 +35,7 @@ constexpr int kMinutesPerHour = 60;
 
 using vantrel::testing::HaveXServerAndXdotool;
 using vantrel::testing::WaitFor;
-
-QStringList At(const QPoint& screen) { return {QString::number(screen.x()), QString::number(screen.y())}; }
+using vantrel::testing::XdotoolPoint;
 
 TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) {
   if (!HaveXServerAndXdotool()) GTEST_SKIP() << "needs an X display and xdotool";
@@ -65,7 +63,7 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
     question = ToStdString(box->text());
     box->activateWindow();
     const QPoint centre = box->mapToGlobal(box->rect().center());
-    QProcess::startDetached(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} + At(centre) +
+    QProcess::startDetached(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove")} + XdotoolPoint(centre) +
                                                            QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"),
                                                                        QStringLiteral("key"), QStringLiteral("Return")});
   });
@@ -74,7 +72,7 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
   // The drag runs its own event loop from the held press on: the whole
   // gesture is one xdotool script that runs on while the test waits.
   ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("mousemove"),
-                                                                       QStringLiteral("--sync")} + At(press)),
+                                                                       QStringLiteral("--sync")} + XdotoolPoint(press)),
             0);
   testing::ProcessEvents();
   const QPoint halfway = (press + drop) / 2;
@@ -82,9 +80,9 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
       QStringLiteral("xdotool"),
       QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.6"),
                   QStringLiteral("mousemove")} +
-          At(halfway) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove")} +
-          At(drop) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove")} +
-          At(drop + QPoint(1, 0)) +
+          XdotoolPoint(halfway) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove")} +
+          XdotoolPoint(drop) + QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove")} +
+          XdotoolPoint(drop + QPoint(1, 0)) +
           QStringList{QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")}));
 
   const bool moved = WaitFor([&] { return item->ItemDate() != oldDate; }, kWaitMilliseconds);
@@ -97,8 +95,7 @@ TEST(DragWindow, AnItemDraggedTwoColumnsRightAndAnHourDownMovesThereAndIsSaved) 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string path = ToStdString(folder.filePath(QStringLiteral("moved.sch")));
-  grid::GridEngine& engine = grid::EngineOf(schedule);
-  ASSERT_TRUE(grid::SaveScheduleFile(engine, path));
+  ASSERT_TRUE(schedule.Save(path));
   auto items = std::make_shared<clsScheduleCol>();
   ASSERT_TRUE(FileOps::LoadFile(path, items, std::make_shared<clsCategoryCol>(), std::make_shared<clsProperties>()));
   const auto saved = items->Item(Variant("review"));

@@ -22,10 +22,15 @@ inline bool HaveXServerAndXdotool() {
          !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
+// A screen point as the two arguments xdotool takes for it.
+inline QStringList XdotoolPoint(const QPoint& screen) {
+  return {QString::number(screen.x()), QString::number(screen.y())};
+}
+
 // Moves the real pointer to a screen point and waits until the server has moved it.
 inline bool MovePointerTo(const QPoint& screen) {
-  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                                      QString::number(screen.x()), QString::number(screen.y())}) == 0;
+  return QProcess::execute(QStringLiteral("xdotool"),
+                           QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + XdotoolPoint(screen)) == 0;
 }
 
 // Lets Qt work until the condition holds or the wait is over.

@@ -13,6 +13,9 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 // The answers carry the platform's usual numbers.
 enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
+// The caption of the boxes that bring none of their own: the library's name.
+inline constexpr const char* kLibraryCaption = "Vantrel";
+
 struct MessageBoxRequest {
   std::string text;
   std::string caption;

@@ -16,7 +16,18 @@ GridControl::GridControl(GridKind kind, const platform::Services& services,
       CategoryClick(engine_->CategoryClick),
       CategoryHeaderClick(engine_->CategoryHeaderClick),
       BackGroundClick(engine_->BackGroundClick),
-      DblClick(engine_->DblClick) {}
+      DblClick(engine_->DblClick),
+      KeyDown(engine_->KeyDown),
+      KeyPress(engine_->KeyPress),
+      KeyUp(engine_->KeyUp),
+      BeforeAdd(engine_->BeforeAdd),
+      AfterAdd(engine_->AfterAdd),
+      BeforeDelete(engine_->BeforeDelete),
+      AfterDelete(engine_->AfterDelete),
+      BeforeEdit(engine_->BeforeEdit),
+      AfterEdit(engine_->AfterEdit),
+      BeforeProperties(engine_->BeforeProperties),
+      AfterProperties(engine_->AfterProperties) {}
 
 GridEvents& GridControl::Events() const { return *engine_; }
 
@@ -32,6 +43,17 @@ void GridControl::Show() { engine_->Show(); }
 void GridControl::Terminate() { engine_->Terminate(); }
 void GridControl::Refresh() { engine_->Refresh(); }
 void GridControl::AboutBox() { OpenAboutWindow({engine_->Services(), engine_->Icon(), false}); }
+
+void GridControl::CloseSchedule() { engine_->CloseSchedule(); }
+bool GridControl::OpenFile(const std::string& sFileName) { return engine_->OpenFile(sFileName); }
+bool GridControl::Save(const std::string& sFileName) { return engine_->Save(sFileName); }
+bool GridControl::DeleteItem(int32_t Index) { return engine_->DeleteItem(Index); }
+void GridControl::EditItem(int32_t Index) { engine_->EditItem(Index); }
+void GridControl::ShowApptProperties(const Variant& Index) { engine_->ShowApptProperties(Index); }
+bool GridControl::ShowItem(int32_t Index) { return engine_->ShowItem(Index); }
+bool GridControl::ShowTime(Date NewTime) { return engine_->ShowTime(NewTime); }
+void GridControl::ShowCategories(int32_t X, int32_t Y) { engine_->ShowCategories(X, Y); }
+void GridControl::ShowPropertyWindow(bool bReadonly) { engine_->ShowPropertyWindow(bReadonly); }
 
 const std::shared_ptr<clsScheduleCol>& GridControl::ScheduleItems() const { return engine_->ScheduleItems(); }
 void GridControl::SetScheduleItems(std::shared_ptr<clsScheduleCol> items) {

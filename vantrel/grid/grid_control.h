@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "vantrel/core/color.h"
+#include "vantrel/core/variant.h"
 #include "vantrel/core/serial_date.h"
 #include "vantrel/grid/grid_events.h"
 #include "vantrel/grid/overlap_layout.h"
@@ -119,6 +121,28 @@ class GridControl {
   platform::FontPtr Font() const;
   void SetFont(platform::FontPtr value);
 
+  // The schedule as a whole. OpenFile reports its failures itself in the
+  // error box and leaves the schedule closed; Save's writer reports its own.
+  void CloseSchedule();
+  bool OpenFile(const std::string& sFileName);
+  bool Save(const std::string& sFileName = {});
+
+  // Item commands. DeleteItem asks first and is true when the item was removed;
+  // DeleteItem, EditItem and ShowApptProperties raise error 9 for an index
+  // that names no item. The dialogs are those the dialogs layer installed;
+  // without them the dialog steps show nothing.
+  bool DeleteItem(int32_t Index);
+  void EditItem(int32_t Index);
+  // The item read-only in the item dialog.
+  void ShowApptProperties(const Variant& Index);
+  // Bringing into view: true when the item or the time is there to be shown.
+  bool ShowItem(int32_t Index);
+  bool ShowTime(Date NewTime);
+  // The category legend, its top-left corner at a screen point in twips.
+  void ShowCategories(int32_t X = 0, int32_t Y = 0);
+  // The schedule properties dialog.
+  void ShowPropertyWindow(bool bReadonly = false);
+
   // Events raised to the host (grid_events.h).
   Event<int16_t&, int16_t&, float&, float&>& MouseDown;
   Event<int16_t&, int16_t&, float&, float&>& MouseMove;
@@ -129,6 +153,20 @@ class GridControl {
   Event<>& CategoryHeaderClick;
   Event<int16_t&, int16_t&, float&, float&>& BackGroundClick;
   Event<int32_t>& DblClick;
+  Event<int16_t&, int16_t&>& KeyDown;
+  Event<int16_t&>& KeyPress;
+  Event<int16_t&, int16_t&>& KeyUp;
+  // Cancel (the bool) starts false; true vetoes the addition.
+  Event<bool&>& BeforeAdd;
+  // The new item's index.
+  Event<int32_t>& AfterAdd;
+  // Index and Cancel.
+  Event<int32_t, bool&>& BeforeDelete;
+  Event<int32_t>& AfterDelete;
+  Event<int32_t, bool&>& BeforeEdit;
+  Event<int32_t>& AfterEdit;
+  Event<int32_t, bool&>& BeforeProperties;
+  Event<int32_t>& AfterProperties;
 
  protected:
   // Services: the platform the control draws and reports through, fixed for its

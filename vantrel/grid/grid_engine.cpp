@@ -72,6 +72,8 @@ void GridEngine::OnScrollChange() {
   if (!mMouseDown) {
     HideFloatingTip();
     Refresh();
+  } else {
+    mScrolledWhilePressed = true;
   }
   mScreenWindow->SetFocus();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "vantrel/grid/about_window.h"
+#include "vantrel/grid/control_dialogs.h"
 #include "vantrel/grid/drawn_item_index.h"
 #include "vantrel/grid/drawn_lanes.h"
 #include "vantrel/grid/grid_events.h"
@@ -196,6 +197,10 @@ class GridEngine : public GridEvents {
   // State shared with the pointer handling.
   bool MouseIsDown() const { return mMouseDown; }
   void SetMouseDown(bool down) { mMouseDown = down; }
+  // Ends a pending press. A view that scrolled while the press held its
+  // repaint back is drawn now, so that the picture, the headers and the
+  // positions the pointer is tested against agree with the bars again.
+  void EndPress();
   int32_t HilitedIndex() const { return mHilitedIndex; }
   int32_t ColumnWidth() const { return mColumnWidth; }
   int32_t TimeMarginWidth() const { return mTimeMarginWidth; }
@@ -346,6 +351,8 @@ class GridEngine : public GridEvents {
   int32_t mOpenBatches = 0;
   int32_t mHilitedIndex = 0;
   bool mMouseDown = false;
+  // A bar moved while a press was pending, and the repaint waits for its end.
+  bool mScrolledWhilePressed = false;
   // Counts the repaint passes begun, so that a pass can tell that another one
   // ran inside it.
   uint64_t mRepaintPasses = 0;
@@ -469,6 +476,76 @@ class GridEngine : public GridEvents {
   int32_t mScrollDirection = 0;
   bool mScrollTick = false;
   Connection mScrollTimerTick;
+
+  // ---- Keys and item commands: scrolling and deleting by key, deleting,
+  // editing and showing items, bringing them into view, and the dialogs
+  // (key_handlers.cpp, item_commands.cpp, view_commands.cpp) ----
+ public:
+  // The keys reported while the control or one of its children has the focus,
+  // with the classic key codes; each raises its event once handled.
+  void HandleKeyDown(int16_t keyCode, int16_t shift);
+  void HandleKeyPress(int16_t keyAscii);
+  void HandleKeyUp(int16_t keyCode, int16_t shift);
+
+  // True when the item was removed; error 9 for a position outside the collection.
+  bool DeleteItem(int32_t index);
+  void EditItem(int32_t index);
+  // The item read-only in the item dialog.
+  void ShowApptProperties(const Variant& index);
+  bool ShowItem(int32_t index);
+  // Day grid only: true when the date lies in the day range.
+  bool ShowDay(Date newDate);
+  bool ShowTime(Date newTime);
+  // Room grid only: a position or a room name; true when there is such a room.
+  bool ShowRoom(const Variant& room);
+  // The category legend with its top-left corner at a screen point in twips.
+  void ShowCategories(int32_t xTwips = 0, int32_t yTwips = 0);
+  void ShowPropertyWindow(bool readOnly = false);
+
+  // ---- Adding an item with Ctrl and a dragged band (add_drag.cpp) ----
+  int32_t BandStartX() const { return mBandStartX; }
+  int32_t BandStartY() const { return mBandStartY; }
+  int32_t BandEndX() const { return mBandEndX; }
+  int32_t BandEndY() const { return mBandEndY; }
+
+  // ---- The schedule as a whole (schedule_file_methods.cpp) ----
+  // Clears the room list (room grid), the item collection's texts and items,
+  // and repaints; the categories stay.
+  void CloseSchedule();
+  // True when the file was read. Failures are reported in the error box and
+  // leave the schedule closed; nothing is raised.
+  bool OpenFile(const std::string& fileName);
+  // True when the file was written; the writer reports its own failures.
+  bool Save(const std::string& fileName = {});
+  // The conflicts an item with these values would have, leaving out the item
+  // at ignoreIndex; the control's own Conflicts is not touched.
+  std::shared_ptr<clsConflictCol> GetDayConflicts(Date itemDate, Date itemTime, int32_t itemLength,
+                                                  int32_t ignoreIndex = 0);
+  std::shared_ptr<clsConflictCol> GetRoomConflicts(const std::string& room, Date itemTime, int32_t itemLength,
+                                                   int32_t ignoreIndex = 0);
+
+ private:
+  // Declines silently when the press lies outside the grid's cells.
+  void BeginAddDrag(float x, float y);
+  void TrackAddDrag(float x, float y);
+  void EndAddDrag(bool cancel);
+  void DrawBand();
+  // The band's checks, the addition, the dialog and AfterAdd.
+  void CommitAddBand();
+  // The information box the band's refusals show.
+  void ShowAddMessage(const std::string& text);
+  // What the item dialog is handed for the item at the position.
+  ItemDialogRequest ItemDialogFor(const std::shared_ptr<clsScheduleEl>& item, bool readOnly);
+  std::string DeleteQuestionPlace(const clsScheduleEl& item) const;
+
+  int32_t mBandStartX = 0;
+  int32_t mBandStartY = 0;
+  int32_t mBandEndX = 0;
+  int32_t mBandEndY = 0;
+  // Room grid: a delete or an edit under way refuses a second one started
+  // from its events or from its box or dialog.
+  bool mDeleteBusy = false;
+  bool mEditBusy = false;
 };
 
 }  // namespace vantrel::grid

@@ -27,6 +27,23 @@ struct GridEvents {
   Event<> CategoryHeaderClick;
   Event<int16_t&, int16_t&, float&, float&> BackGroundClick;
   Event<int32_t> DblClick;
+
+  // Keys, raised after the control has handled them: code and shift, the
+  // typed character, the release.
+  Event<int16_t&, int16_t&> KeyDown;
+  Event<int16_t&> KeyPress;
+  Event<int16_t&, int16_t&> KeyUp;
+
+  // Item commands. A Before event's bool starts false; setting it true vetoes
+  // the command.
+  Event<bool&> BeforeAdd;
+  Event<int32_t> AfterAdd;
+  Event<int32_t, bool&> BeforeDelete;
+  Event<int32_t> AfterDelete;
+  Event<int32_t, bool&> BeforeEdit;
+  Event<int32_t> AfterEdit;
+  Event<int32_t, bool&> BeforeProperties;
+  Event<int32_t> AfterProperties;
 };
 
 }  // namespace vantrel::grid

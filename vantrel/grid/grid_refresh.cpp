@@ -13,6 +13,7 @@ namespace vantrel::grid {
 
 void GridEngine::Refresh() {
   if (!mAutoRedraw || Busy()) return;
+  mScrolledWhilePressed = false;
   // SetupScroll, DrawGridLines, the bars and DrawAppts report their own
   // failures and return; a failure in any other step ends the pass here.
   ++mRepaintPasses;

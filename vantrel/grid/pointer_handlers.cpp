@@ -43,10 +43,16 @@ void GridEngine::PointerDown(int16_t button, int16_t shift, float x, float y) {
   mMouseDown = true;
   mDownX = x;
   mDownY = y;
-  // Ctrl with the left button belongs to adding an item by dragging a band
-  // (which starts here once that is built): it selects nothing.
+  // Ctrl with the left button belongs to adding an item by dragging a band:
+  // it selects nothing, also when the band is declined.
   const bool addsItem = CtrlHeld(shift) && button == kLeftButton && mAllowAdd;
-  if (!addsItem) {
+  if (addsItem) {
+    try {
+      BeginAddDrag(x, y);
+    } catch (const Error&) {
+      // A grid without its lists (a host replaced one with nothing) has no cell to start in.
+    }
+  } else {
     const int32_t index = ItemAt(x, y);
     // Only the left button selects, and only it can go on to drag the item.
     if (index > 0 && button == kLeftButton) {
@@ -60,14 +66,23 @@ void GridEngine::PointerDown(int16_t button, int16_t shift, float x, float y) {
 void GridEngine::PointerMove(int16_t button, int16_t shift, float x, float y) {
   if (mMouseDown && button == kNoButton) {
     // The release never came here (a drop or a dialog took it): the picture
-    // may be stale, so it is drawn afresh.
+    // may be stale, so it is drawn afresh. A band still open lost its release:
+    // it ends first, so that the repaint goes into the stored picture.
+    if (mAddingItem) {
+      EndAddDrag(true);
+      mAddingItem = false;
+    }
     mMouseDown = false;
     Refresh();
   }
   if (mAddingItem) {
-    // Letting go of Ctrl cancels the band; the band itself follows the
-    // pointer once adding by drag is built.
-    if (!CtrlHeld(shift)) mAddingItem = false;
+    // Letting go of Ctrl cancels the band.
+    if (CtrlHeld(shift)) {
+      TrackAddDrag(x, y);
+    } else {
+      EndAddDrag(true);
+      mAddingItem = false;
+    }
     return;
   }
   if (mMouseDown) return;
@@ -95,9 +110,10 @@ void GridEngine::PointerUp(int16_t button, int16_t shift, float x, float y) {
   // A release ends the wait for a drag: a press shorter than the hold is a click.
   mTimer1->SetEnabled(false);
   if (mAddingItem) {
-    // The band ends here once adding by drag is built; it raises no click
-    // and no MouseUp, and the next move without a button repaints.
+    // The band raises no click and no MouseUp; the next move without a
+    // button repaints. It is over before its events and dialog run.
     mAddingItem = false;
+    EndAddDrag(!CtrlHeld(shift));
     return;
   }
 
@@ -122,7 +138,8 @@ void GridEngine::PointerUp(int16_t button, int16_t shift, float x, float y) {
   RaiseClick(click, g, button, shift, x, y);
   if (life.expired()) return;
   if (mMouseDown) {
-    mMouseDown = false;
+    EndPress();
+    if (life.expired()) return;
     RaisePointerEvent(MouseUp, button, shift, x, y);
   }
 }
@@ -162,10 +179,22 @@ void GridEngine::RaiseClick(const Click& click, const GridState& g, int16_t butt
 
 void GridEngine::PointerDoubleClick() {
   const int32_t index = mSelectedItem && mScheduleItems ? mScheduleItems->GetIndex(mSelectedItem) : 0;
-  // An item under the double click is edited (AllowEdit) or shown read-only
-  // (AllowProperties) here once the item dialogs are built; DblClick follows
-  // when the dialog has closed.
+  // DblClick follows when the dialog has closed.
+  if (index >= 1 && index <= mScheduleItems->Count()) {
+    const std::weak_ptr<bool> life = mLife;
+    if (mAllowEdit) {
+      EditItem(index);
+    } else if (mAllowProperties) {
+      ShowApptProperties(Variant(index));
+    }
+    if (life.expired()) return;
+  }
   DblClick.Raise(index);
+}
+
+void GridEngine::EndPress() {
+  mMouseDown = false;
+  if (mScrolledWhilePressed) Refresh();
 }
 
 void GridEngine::OnHoldElapsed() {

@@ -14,5 +14,10 @@ RoomSchedule::RoomSchedule(const platform::Services& services, std::unique_ptr<p
 
 const std::shared_ptr<clsRoomCol>& RoomSchedule::Rooms() const { return Engine().Rooms(); }
 void RoomSchedule::SetRooms(std::shared_ptr<clsRoomCol> rooms) { Engine().SetRooms(std::move(rooms)); }
+bool RoomSchedule::ShowRoom(const Variant& Room) { return Engine().ShowRoom(Room); }
+std::shared_ptr<clsConflictCol> RoomSchedule::GetRoomConflicts(const std::string& Room, Date ItemTime,
+                                                               int32_t ItemLength, int32_t IgnoreIndex) {
+  return Engine().GetRoomConflicts(Room, ItemTime, ItemLength, IgnoreIndex);
+}
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 // it has no date axis: items of every date share the room columns.
 
 #include <memory>
+#include <string>
 
 #include "vantrel/grid/grid_control.h"
 
@@ -21,6 +22,14 @@ class RoomSchedule : public grid::GridControl {
   // The room list, replaceable by reference.
   const std::shared_ptr<clsRoomCol>& Rooms() const;
   void SetRooms(std::shared_ptr<clsRoomCol> rooms);
+
+  // Brings a room into view: a position, or a room's name; true when there is
+  // such a room. Failures are reported in the error box.
+  bool ShowRoom(const Variant& Room);
+  // The conflicts an item with these values would have in the room (a name,
+  // or a position as text), leaving out the item at IgnoreIndex.
+  std::shared_ptr<clsConflictCol> GetRoomConflicts(const std::string& Room, Date ItemTime, int32_t ItemLength,
+                                                   int32_t IgnoreIndex = 0);
 
   // A press and release on one room's header: the room's position and name, button, shift, x, y.
   Event<int32_t, std::string&, int16_t&, int16_t&, float&, float&>& RoomHeaderClick;

@@ -18,5 +18,10 @@ void Schedule::SetMaxDate(Date value) { Engine().SetMaxDate(value); }
 void Schedule::SetMinMaxDate(Date minDate, Date maxDate) { Engine().SetMinMaxDate(minDate, maxDate); }
 const std::string& Schedule::HeaderDateFormat() const { return Engine().HeaderDateFormat(); }
 void Schedule::SetHeaderDateFormat(std::string value) { Engine().SetHeaderDateFormat(std::move(value)); }
+bool Schedule::ShowDay(Date NewDate) { return Engine().ShowDay(NewDate); }
+std::shared_ptr<clsConflictCol> Schedule::GetDayConflicts(Date ItemDate, Date ItemTime, int32_t ItemLength,
+                                                          int32_t IgnoreIndex) {
+  return Engine().GetDayConflicts(ItemDate, ItemTime, ItemLength, IgnoreIndex);
+}
 
 }  // namespace vantrel

@@ -29,6 +29,13 @@ class Schedule : public grid::GridControl {
   const std::string& HeaderDateFormat() const;
   void SetHeaderDateFormat(std::string value);
 
+  // Brings the day into view; true when it lies in the day range.
+  bool ShowDay(Date NewDate);
+  // The conflicts an item with these values would have, leaving out the item
+  // at IgnoreIndex; the control's own Conflicts is not touched.
+  std::shared_ptr<clsConflictCol> GetDayConflicts(Date ItemDate, Date ItemTime, int32_t ItemLength,
+                                                  int32_t IgnoreIndex = 0);
+
   // A press and release on one day's header: the day, button, shift, x, y.
   Event<Date, int16_t&, int16_t&, float&, float&>& DayHeaderClick;
 };

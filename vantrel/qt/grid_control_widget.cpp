@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "vantrel/grid/drop_target.h"
+#include "vantrel/model/globals.h"
 #include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/qt/input_codes.h"
 #include "vantrel/qt/no_modal_loop_scope.h"
@@ -25,6 +26,20 @@ constexpr QSize kPreferredSize(640, 480);
 
 float X(const QPointF& point) { return static_cast<float>(point.x()); }
 float Y(const QPointF& point) { return static_cast<float>(point.y()); }
+
+// The control's input handlers pass the errors of what they set off (a
+// collection's, a dialog's) to their caller; Qt's event dispatch must not see
+// an exception, so they are reported in the error box here.
+template <class Handler>
+void Reporting(grid::GridEngine& engine, const char* handlerName, Handler handler) {
+  const std::shared_ptr<MessageBoxService> boxes = engine.Services().messageBoxes;
+  const std::string procedure = std::string(engine.OwnerName()) + "." + handlerName;
+  try {
+    handler();
+  } catch (...) {
+    ReportCaught(*boxes, procedure);
+  }
+}
 }  // namespace
 
 GridControlWidget::GridControlWidget(QWidget* parent) : QWidget(parent) {
@@ -51,13 +66,29 @@ void GridControlWidget::Attach(grid::GridEngine& engine) {
     throw std::logic_error("the grid widgets need the Qt services: call vantrel::qt::InstallQtServices first");
   }
   engine_ = &engine;
-  pointerDown_ = PointerDown.Connect(
-      [this](int16_t button, int16_t shift, float x, float y) { engine_->PointerDown(button, shift, x, y); });
-  pointerMove_ = PointerMove.Connect(
-      [this](int16_t button, int16_t shift, float x, float y) { engine_->PointerMove(button, shift, x, y); });
-  pointerUp_ = PointerUp.Connect(
-      [this](int16_t button, int16_t shift, float x, float y) { engine_->PointerUp(button, shift, x, y); });
-  pointerDoubleClick_ = PointerDoubleClick.Connect([this] { engine_->PointerDoubleClick(); });
+  pointerDown_ = PointerDown.Connect([this](int16_t button, int16_t shift, float x, float y) {
+    Reporting(*engine_, "picScreen_MouseDown", [&] { engine_->PointerDown(button, shift, x, y); });
+  });
+  pointerMove_ = PointerMove.Connect([this](int16_t button, int16_t shift, float x, float y) {
+    Reporting(*engine_, "picScreen_MouseMove", [&] { engine_->PointerMove(button, shift, x, y); });
+  });
+  pointerUp_ = PointerUp.Connect([this](int16_t button, int16_t shift, float x, float y) {
+    Reporting(*engine_, "picScreen_MouseUp", [&] { engine_->PointerUp(button, shift, x, y); });
+  });
+  pointerDoubleClick_ = PointerDoubleClick.Connect(
+      [this] { Reporting(*engine_, "picScreen_DblClick", [&] { engine_->PointerDoubleClick(); }); });
+  // The control handles the key and then tells the host; a host handler that
+  // zeroes the code there does not swallow the key, as the control's own
+  // reports are copies.
+  keyDown_ = KeyDown.Connect([this](int16_t& code, int16_t shift) {
+    Reporting(*engine_, "UserControl_KeyDown", [&] { engine_->HandleKeyDown(code, shift); });
+  });
+  keyPress_ = KeyPress.Connect([this](int16_t& ascii) {
+    Reporting(*engine_, "UserControl_KeyPress", [&] { engine_->HandleKeyPress(ascii); });
+  });
+  keyUp_ = KeyUp.Connect([this](int16_t& code, int16_t shift) {
+    Reporting(*engine_, "UserControl_KeyUp", [&] { engine_->HandleKeyUp(code, shift); });
+  });
   // Only drags whose source is this grid's surface reach these (ForwardDrag).
   dragRequested_ = engine.GridDragRequested.Connect([this] { StartGridDrag(); });
   dragOver_ = DragOver.Connect([this](float x, float y, DragState state) {
@@ -85,6 +116,9 @@ void GridControlWidget::Detach() {
   pointerMove_.Disconnect();
   pointerUp_.Disconnect();
   pointerDoubleClick_.Disconnect();
+  keyDown_.Disconnect();
+  keyPress_.Disconnect();
+  keyUp_.Disconnect();
   dragRequested_.Disconnect();
   dragOver_.Disconnect();
   dragDrop_.Disconnect();

@@ -101,6 +101,10 @@ class GridControlWidget : public QWidget {
   Connection pointerMove_;
   Connection pointerUp_;
   Connection pointerDoubleClick_;
+  // The key reports, handed to the control's key handling.
+  Connection keyDown_;
+  Connection keyPress_;
+  Connection keyUp_;
   // The drag of a held item and its reports, handed to the control's drag handling.
   Connection dragRequested_;
   Connection dragOver_;

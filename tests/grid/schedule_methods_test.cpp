@@ -1,7 +1,6 @@
-// Opening, saving and closing a grid control's whole schedule, and its dirty
-// state, on the headless platform.
+// Opening, saving and closing a grid control's whole schedule, its dirty
+// state, and the conflicts an item would have, on the headless platform.
 
-#include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/grid/detail/engine_access.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +22,7 @@ using vantrel::testing::WriteBytes;
 
 const Date kMonday = DateSerial(2026, 3, 2);
 
-class ScheduleFileSessionTest : public GridFixture {
+class ScheduleMethodsTest : public GridFixture {
  protected:
   // A day grid with two items, a category and its own range, saved to a file.
   std::unique_ptr<Schedule> SavedDaySchedule(const std::string& path) {
@@ -32,21 +31,21 @@ class ScheduleFileSessionTest : public GridFixture {
     control->ScheduleItems()->Add("kickoff", kMonday, TimeSerial(9, 0, 0), 60, "Kickoff", Variant("Client"));
     control->ScheduleItems()->Add("review", kMonday + 1, TimeSerial(11, 0, 0), 30, "Review");
     control->SetMinMaxDate(kMonday, kMonday + 6);
-    EXPECT_TRUE(SaveScheduleFile(EngineOf(*control), path));
+    EXPECT_TRUE(control->Save(path));
     return control;
   }
 
   TempFolder folder_;
 };
 
-TEST_F(ScheduleFileSessionTest, OpeningRestoresTheScheduleAndRepaintsOnce) {
+TEST_F(ScheduleMethodsTest, OpeningRestoresTheScheduleAndRepaintsOnce) {
   const std::string path = folder_.File("week.sch");
   SavedDaySchedule(path);
   auto control = MakeSchedule();
   GridEngine& engine = EngineOf(*control);
   Screen(engine).ClearLog();
 
-  EXPECT_TRUE(OpenScheduleFile(engine, path));
+  EXPECT_TRUE(control->OpenFile(path));
 
   EXPECT_EQ(control->ScheduleItems()->Count(), 2);
   EXPECT_EQ(control->ScheduleItems()->Item(Variant("kickoff"))->DisplayText(), "Kickoff");
@@ -57,10 +56,10 @@ TEST_F(ScheduleFileSessionTest, OpeningRestoresTheScheduleAndRepaintsOnce) {
   EXPECT_TRUE(ErrorTexts().empty());
   // Only the items are marked clean: applying the settings wrote every one of them again.
   EXPECT_FALSE(control->ScheduleItems()->Dirty());
-  EXPECT_TRUE(IsScheduleDirty(engine));
+  EXPECT_TRUE(control->Dirty());
 }
 
-TEST_F(ScheduleFileSessionTest, AFileThatCannotBeReadLeavesAnEmptyScheduleAndReportsIt) {
+TEST_F(ScheduleMethodsTest, AFileThatCannotBeReadLeavesAnEmptyScheduleAndReportsIt) {
   const std::string good = folder_.File("good.sch");
   SavedDaySchedule(good);
   const std::string bytes = ReadBytes(good);
@@ -75,7 +74,7 @@ TEST_F(ScheduleFileSessionTest, AFileThatCannotBeReadLeavesAnEmptyScheduleAndRep
     GridEngine& engine = EngineOf(*control);
     Screen(engine).ClearLog();
 
-    EXPECT_FALSE(OpenScheduleFile(engine, path));
+    EXPECT_FALSE(control->OpenFile(path));
 
     EXPECT_EQ(control->ScheduleItems()->Count(), 0);
     EXPECT_FALSE(Boxes().empty()) << "the failure was not reported";
@@ -83,7 +82,7 @@ TEST_F(ScheduleFileSessionTest, AFileThatCannotBeReadLeavesAnEmptyScheduleAndRep
   }
 }
 
-TEST_F(ScheduleFileSessionTest, TheRoomGridCarriesItsRoomsAndClosingClearsThemButKeepsTheCategories) {
+TEST_F(ScheduleMethodsTest, TheRoomGridCarriesItsRoomsAndClosingClearsThemButKeepsTheCategories) {
   const std::string path = folder_.File("rooms.sch");
   {
     auto control = MakeRoomSchedule();
@@ -91,22 +90,22 @@ TEST_F(ScheduleFileSessionTest, TheRoomGridCarriesItsRoomsAndClosingClearsThemBu
     control->Rooms()->Add("Studio");
     control->Categories()->Add("Client", Rgb(237, 125, 49));
     control->ScheduleItems()->Add("pitch", kMonday, TimeSerial(10, 0, 0), 45, "Pitch", Variant(), "Studio");
-    ASSERT_TRUE(SaveScheduleFile(EngineOf(*control), path));
+    ASSERT_TRUE(control->Save(path));
   }
   auto control = MakeRoomSchedule();
   GridEngine& engine = EngineOf(*control);
-  ASSERT_TRUE(OpenScheduleFile(engine, path));
+  ASSERT_TRUE(control->OpenFile(path));
   EXPECT_EQ(control->Rooms()->Count(), 2);
   EXPECT_EQ(control->ScheduleItems()->Item(Variant("pitch"))->Room(), "Studio");
 
-  CloseScheduleFile(engine);
+  control->CloseSchedule();
 
   EXPECT_EQ(control->Rooms()->Count(), 0);
   EXPECT_EQ(control->ScheduleItems()->Count(), 0);
   EXPECT_TRUE(control->Categories()->Exists(Variant("Client")));
 }
 
-TEST_F(ScheduleFileSessionTest, SavingMarksTheScheduleCleanAndEachPartMakesItDirtyAgain) {
+TEST_F(ScheduleMethodsTest, SavingMarksTheScheduleCleanAndEachPartMakesItDirtyAgain) {
   struct Change {
     const char* what;
     std::function<void(RoomSchedule&)> make;
@@ -125,15 +124,47 @@ TEST_F(ScheduleFileSessionTest, SavingMarksTheScheduleCleanAndEachPartMakesItDir
     control->Rooms()->Add("Boardroom");
     control->ScheduleItems()->Add("pitch", kMonday, TimeSerial(10, 0, 0), 45, "Pitch", Variant(), "Boardroom");
     GridEngine& engine = EngineOf(*control);
-    EXPECT_TRUE(IsScheduleDirty(engine));
-    ASSERT_TRUE(SaveScheduleFile(engine, folder_.File("clean.sch")));
-    EXPECT_FALSE(IsScheduleDirty(engine));
+    EXPECT_TRUE(control->Dirty());
+    ASSERT_TRUE(control->Save(folder_.File("clean.sch")));
+    EXPECT_FALSE(control->Dirty());
 
     change.make(*control);
-    EXPECT_TRUE(IsScheduleDirty(engine));
-    MarkScheduleClean(engine);
-    EXPECT_FALSE(IsScheduleDirty(engine));
+    EXPECT_TRUE(control->Dirty());
+    control->SetDirty(false);
+    EXPECT_FALSE(control->Dirty());
   }
+}
+
+TEST_F(ScheduleMethodsTest, TheConflictQueriesLeaveOutTheIgnoredItemAndTheControlsOwnConflicts) {
+  auto day = MakeSchedule();
+  day->ScheduleItems()->Add("", kMonday, TimeSerial(9, 0, 0), 60, "One");
+  day->ScheduleItems()->Add("", kMonday, TimeSerial(9, 30, 0), 30, "Overlaps one");
+  day->ScheduleItems()->Add("", kMonday, TimeSerial(14, 0, 0), 30, "Afternoon");
+  day->ScheduleItems()->Add("", kMonday + 1, TimeSerial(9, 0, 0), 60, "Next day");
+  auto rooms = MakeRoomSchedule();
+  rooms->Rooms()->Add("North");
+  rooms->Rooms()->Add("South");
+  rooms->ScheduleItems()->Add("", kMonday, TimeSerial(9, 0, 0), 60, "One", Variant(), "North");
+  rooms->ScheduleItems()->Add("", kMonday + 3, TimeSerial(9, 30, 0), 30, "Overlaps one", Variant(), "North");
+  rooms->ScheduleItems()->Add("", kMonday, TimeSerial(9, 0, 0), 60, "Other room", Variant(), "South");
+  const std::shared_ptr<clsConflictCol> dayOwn = day->Conflicts();
+  const std::shared_ptr<clsConflictCol> roomOwn = rooms->Conflicts();
+
+  const std::shared_ptr<clsConflictCol> dayFound = day->GetDayConflicts(kMonday, TimeSerial(9, 0, 0), 60, 1);
+  const std::shared_ptr<clsConflictCol> roomFound = rooms->GetRoomConflicts("North", TimeSerial(9, 0, 0), 60, 1);
+
+  for (const auto& found : {dayFound, roomFound}) {
+    EXPECT_TRUE(found->Exists(-1)) << "the probe";
+    EXPECT_TRUE(found->Exists(2));
+    EXPECT_FALSE(found->Exists(1)) << "the ignored item";
+    EXPECT_FALSE(found->Exists(3));
+  }
+  EXPECT_FALSE(dayFound->Exists(4));
+  EXPECT_EQ(day->Conflicts(), dayOwn);
+  EXPECT_EQ(rooms->Conflicts(), roomOwn);
+  EXPECT_NE(dayFound, dayOwn);
+  // Without an item to ignore, the probe meets the item it copies as well.
+  EXPECT_TRUE(day->GetDayConflicts(kMonday, TimeSerial(9, 0, 0), 60)->Exists(1));
 }
 
 }  // namespace
