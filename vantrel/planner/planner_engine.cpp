@@ -141,6 +141,26 @@ void PlannerEngine::SetScheduleItems(const std::shared_ptr<clsScheduleCol>& item
     own.Add(item->Name(), item->ItemDate(), item->StartTime(), item->Length(), item->DisplayText(), item->Category(),
             item->Room());
   }
+  // Gathered with the hand-over, so that the first repaint costs no more than the next.
+  CurrentItemIndex();
+}
+
+// When the items changed, the last pass's boxes may belong to items since
+// copied over or edited: every item starts as not drawn.
+const PlannerItemIndex& PlannerEngine::CurrentItemIndex() {
+  const clsScheduleCol& items = *ScheduleItems();
+  if (!mItemIndex.IsCurrentFor(items)) {
+    for (int32_t position = 1; position <= items.Count(); ++position) MarkNotDrawn(*items.At(position));
+    mDrawnItems.clear();
+    mItemIndex.Build(items);
+  }
+  return mItemIndex;
+}
+
+void PlannerEngine::MarkNotDrawn(clsScheduleEl& item) {
+  item.Internal().SetDrawLeft(clsScheduleEl::kNotDrawn);
+  item.Internal().SetDrawTop(clsScheduleEl::kNotDrawn);
+  item.Internal().SetDrawSize(0, 0);
 }
 
 // ---- Geometry ----

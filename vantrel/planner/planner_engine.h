@@ -11,11 +11,13 @@
 
 #include "vantrel/core/color.h"
 #include "vantrel/core/event.h"
-#include "vantrel/grid/mark_batch.h"
+#include "vantrel/grid/category_lookup.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/schedule_items.h"
 #include "vantrel/planner/planner_events.h"
 #include "vantrel/planner/planner_geometry.h"
+#include "vantrel/planner/planner_item_index.h"
+#include "vantrel/planner/visible_marks.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/host_container.h"
 #include "vantrel/platform/property_store.h"
@@ -171,6 +173,11 @@ class PlannerEngine : public PlannerEvents {
   bool ShowCategoryTip(int32_t x, int32_t y);
   void ReadCategories(const platform::PropertyStore& store);
   void WriteCategories(platform::PropertyStore& store);
+  // The index of the own items, gathered again when any item changed.
+  const PlannerItemIndex& CurrentItemIndex();
+  static void MarkNotDrawn(clsScheduleEl& item);
+  const std::vector<MarkSpan>& PlacedSpans(const PlannerState& p);
+  void AddMarks(const MarkKeys& keys, const std::vector<MarkSpan>& spans, grid::CategoryLookup& lookup, int32_t left);
   // Stores a StartTime already checked, lowering DayLength so the day ends by midnight.
   void ApplyStartTime(Date value);
 
@@ -206,10 +213,19 @@ class PlannerEngine : public PlannerEvents {
 
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsCategoryCol> mCategories;
-  // The height of each item's box as last drawn (index 0 unused), for the hit test.
-  std::vector<int32_t> mDrawnHeights;
-  // The category marks of the bar being drawn, each distinct mark painted once.
-  grid::MarkBatch mMarks;
+  PlannerItemIndex mItemIndex;
+  // Where the marks of each time span of the index go in one view.
+  struct SpanPlaces {
+    bool valid = false;
+    PlannerState state;
+    uint64_t generation = 0;
+    std::vector<MarkSpan> spans;
+  };
+  SpanPlaces mSpanPlaces;
+  // The items whose boxes the last pass drew: the next pass marks them not drawn.
+  std::vector<std::shared_ptr<clsScheduleEl>> mDrawnItems;
+  // The category marks of the bar being drawn that show in the picture.
+  VisibleMarks mMarks;
 
   bool mMouseDown = false;
   float mDownX = 0;

@@ -102,11 +102,11 @@ int32_t PlannerEngine::ItemHitBy(float x1, float y1, float x2, float y2) const {
   const int32_t dayWidth = GetDayWidth();
   const clsScheduleCol& items = *mScheduleItems;
   for (int32_t i = 1; i <= items.Count(); ++i) {
-    const std::shared_ptr<clsScheduleEl> item = items.Item(Variant(i));
-    if (item->DrawLeft() == clsScheduleEl::kNotDrawn) continue;
-    const double left = item->DrawLeft();
-    const double top = item->DrawTop();
-    const int32_t height = static_cast<size_t>(i) < mDrawnHeights.size() ? mDrawnHeights[i] : 0;
+    const clsScheduleEl& item = *items.At(i);
+    if (item.DrawLeft() == clsScheduleEl::kNotDrawn) continue;
+    const double left = item.DrawLeft();
+    const double top = item.DrawTop();
+    const int32_t height = item.DrawHeight();
     if (Within(x1, left, left + dayWidth) && Within(x2, left, left + dayWidth) && Within(y1, top, top + height) &&
         Within(y2, top, top + height))
       return i;
