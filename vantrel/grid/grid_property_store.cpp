@@ -54,15 +54,7 @@ int32_t EntriesToRead(size_t keyCount, int32_t count) {
 }  // namespace
 
 platform::PropertyValue GridEngine::StoreDefaultOf(const GridProperty& property) const {
-  switch (property.descriptor.defaultSource) {
-    case platform::DefaultSource::AmbientFont:
-      return platform::PropertyValue::Font(mSite->AmbientFont());
-    case platform::DefaultSource::FontSizeTimesTwo:
-      return platform::PropertyValue::Double(Font()->Size() * 2);
-    case platform::DefaultSource::Fixed:
-      break;
-  }
-  return property.descriptor.defaultValue;
+  return grid::StoreDefaultOf(property.descriptor, mSite->AmbientFont(), Font()->Size());
 }
 
 void GridEngine::ReadProperties(const PropertyStore& store) {

@@ -21,7 +21,18 @@ PlannerEngine::PlannerEngine(const platform::Services& services, std::unique_ptr
   CreateChildren();
   mCategories = std::make_shared<clsCategoryCol>();
   mCategories->SetName(kCategoriesName);
+  LoadInitialValues();
+  // Only a control newly placed on a form sizes itself (InitProperties).
+  mAutoWidth = false;
   UpdateFontMetrics();
+}
+
+void PlannerEngine::LoadInitialValues() {
+  for (const PlannerProperty& property : PlannerProperties()) {
+    const platform::PropertyDescriptor& d = *property.descriptor;
+    if (!d.setOnInit || d.defaultSource != platform::DefaultSource::Fixed) continue;
+    property.load(*this, grid::FromStoreValue(d.type, d.defaultValue));
+  }
 }
 
 PlannerEngine::~PlannerEngine() = default;
@@ -56,17 +67,7 @@ void PlannerEngine::InitProperties() {
     mCategories = std::make_shared<clsCategoryCol>();
     mCategories->SetName(kCategoriesName);
   }
-  mMinDate = defaults::kMinDate;
-  mMaxDate = defaults::kMaxDate;
-  mStartTime = defaults::kStartTime;
-  mDayLength = defaults::kDayLength;
-  mScheduleIncrement = defaults::kScheduleIncrement;
-  mApptColor = defaults::kApptColor;
-  mBackColor = defaults::kBackColor;
-  mForeColor = defaults::kForeColor;
-  mCategoryBar = defaults::kCategoryBar;
-  mUseOtherCategories = defaults::kUseOtherCategories;
-  mAutoWidth = defaults::kAutoWidth;
+  LoadInitialValues();
   UpdateFontMetrics();
 }
 

@@ -1,11 +1,14 @@
-// The planner's settings in the host's property store. Keys are read and
-// written in one order; a failure is reported and ends the routine, but
-// reading still lets the category list refresh again and lays the planner out.
+// The planner's settings in the host's property store: its properties in the
+// order of its property table, then the lists under indexed keys. A failure is
+// reported and ends the routine, but reading still lets the category list
+// refresh again and lays the planner out.
 
+#include <optional>
 #include <string>
 
 #include "vantrel/model/globals.h"
 #include "vantrel/planner/planner_engine.h"
+#include "vantrel/planner/planner_property_table.h"
 
 namespace vantrel::planner {
 
@@ -18,19 +21,6 @@ std::string ElementKey(const char* what, int32_t group, int32_t element) {
   return Indexed("CategoryOther(", group) + "." + Indexed(std::string(what) + "(", element);
 }
 
-platform::FontDescription Describe(const platform::Font& font) {
-  return {font.Name(), font.Size(), font.Bold(), font.Italic(), font.Underline(), font.Strikethrough(),
-          font.Weight()};
-}
-
-platform::FontPtr FontFrom(const platform::FontDescription& d) {
-  auto font = std::make_shared<platform::Font>(d.face, d.size);
-  font->SetWeight(d.weight);
-  font->SetItalic(d.italic);
-  font->SetUnderline(d.underline);
-  font->SetStrikethrough(d.strikethrough);
-  return font;
-}
 }  // namespace
 
 void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
@@ -42,20 +32,7 @@ void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
   // Held for the whole read: the store's values go into this list.
   const std::shared_ptr<clsCategoryCol> categories = mCategories;
   try {
-    mBackColor = store.ReadColor("BackColor", defaults::kBackColor);
-    mForeColor = store.ReadColor("ForeColor", defaults::kForeColor);
-    mSite->SetEnabled(store.ReadBoolean("Enabled", defaults::kEnabled));
-    SetFont(FontFrom(store.ReadFont("Font", mSite->AmbientFont())));
-    mRowHeight = static_cast<int32_t>(store.ReadSingle("RowHeight", static_cast<float>(Font()->Size() * 2)));
-    mMinDate = store.ReadDate("MinDate", defaults::kMinDate);
-    mStartTime = store.ReadDate("StartTime", defaults::kStartTime);
-    mMaxDate = store.ReadDate("MaxDate", defaults::kMaxDate);
-    mDayLength = store.ReadLong("DayLength", defaults::kDayLength);
-    mApptColor = store.ReadColor("ApptColor", defaults::kApptColor);
-    mScheduleIncrement = store.ReadLong("ScheduleIncrement", defaults::kScheduleIncrement);
-    mCategoryBar = store.ReadBoolean("CategoryBar", defaults::kCategoryBar);
-    mUseOtherCategories = store.ReadBoolean("UseOtherCategories", defaults::kUseOtherCategories);
-    mAutoWidth = store.ReadBoolean("AutoWidth", defaults::kAutoWidth);
+    ReadStoredProperties(store);
     categories->Internal().SetNoRefresh(true);
     ReadCategories(store);
   } catch (...) {
@@ -63,6 +40,25 @@ void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
   }
   categories->Internal().SetNoRefresh(false);
   LayOut();
+}
+
+platform::PropertyValue PlannerEngine::StoreDefaultOf(const platform::PropertyDescriptor& descriptor) const {
+  return grid::StoreDefaultOf(descriptor, mSite->AmbientFont(), Font()->Size());
+}
+
+void PlannerEngine::ReadStoredProperties(const platform::PropertyStore& store) {
+  for (const PlannerProperty& property : PlannerProperties()) {
+    const platform::PropertyDescriptor& d = *property.descriptor;
+    const std::optional<platform::PropertyValue> stored = store.Find(d.key);
+    property.load(*this, grid::FromStoreValue(d.type, stored ? *stored : StoreDefaultOf(d)));
+  }
+}
+
+void PlannerEngine::WriteStoredProperties(platform::PropertyStore& store) {
+  for (const PlannerProperty& property : PlannerProperties()) {
+    const platform::PropertyDescriptor& d = *property.descriptor;
+    store.Write(d.key, grid::ToStoreValue(d.type, property.get(*this)), StoreDefaultOf(d));
+  }
 }
 
 void PlannerEngine::ReadCategories(const platform::PropertyStore& store) {
@@ -89,20 +85,7 @@ void PlannerEngine::ReadCategories(const platform::PropertyStore& store) {
 
 void PlannerEngine::WriteProperties(platform::PropertyStore& store) {
   try {
-    store.WriteColor("BackColor", mBackColor, defaults::kBackColor);
-    store.WriteColor("ForeColor", mForeColor, defaults::kForeColor);
-    store.WriteBoolean("Enabled", Enabled(), defaults::kEnabled);
-    store.WriteFont("Font", Describe(*Font()), mSite->AmbientFont());
-    store.WriteSingle("RowHeight", static_cast<float>(mRowHeight), static_cast<float>(Font()->Size() * 2));
-    store.WriteDate("MinDate", mMinDate, defaults::kMinDate);
-    store.WriteDate("StartTime", mStartTime, defaults::kStartTime);
-    store.WriteDate("MaxDate", mMaxDate, defaults::kMaxDate);
-    store.WriteLong("DayLength", mDayLength, defaults::kDayLength);
-    store.WriteColor("ApptColor", mApptColor, defaults::kApptColor);
-    store.WriteLong("ScheduleIncrement", mScheduleIncrement, defaults::kScheduleIncrement);
-    store.WriteBoolean("CategoryBar", mCategoryBar, defaults::kCategoryBar);
-    store.WriteBoolean("UseOtherCategories", mUseOtherCategories, defaults::kUseOtherCategories);
-    store.WriteBoolean("AutoWidth", mAutoWidth, defaults::kAutoWidth);
+    WriteStoredProperties(store);
     WriteCategories(store);
   } catch (...) {
     ReportCaught(*mServices.messageBoxes, "UserControl_WriteProperties");
