@@ -208,5 +208,25 @@ TEST_F(PlannerPropertyTable, TheStoreGetsTheChangedPropertiesInTableOrder) {
   EXPECT_TRUE(ErrorTexts().empty());
 }
 
+// A damaged group count (more groups than the store has keys) is refused before
+// a group is added: reported, and the planner still lays itself out.
+TEST_F(PlannerPropertyTable, ADamagedGroupCountIsRefusedBeforeAnythingIsAdded) {
+  platform::MemoryPropertyStore store;
+  store.WriteText("CategoryName", "Kinds", "");
+  store.WriteLong("CategoryCount", 1, 0);
+  store.WriteText("CategoryName(1)", "Red");
+  store.WriteInteger("CategoryOtherCount", 30000, 0);
+  auto planner = std::make_unique<WeekPlanner>();
+  planner->Resize(0, 300);
+  Screen(*planner).ClearLog();
+  planner->ReadProperties(store);
+  EXPECT_EQ(planner->ScheduleItems()->Categories()->Count(), 0);
+  EXPECT_EQ(planner->Categories()->Name(), "Kinds");
+  EXPECT_EQ(planner->Categories()->Count(), 1);
+  ASSERT_EQ(ErrorTexts().size(), 1u);
+  EXPECT_NE(ErrorTexts()[0].find("UserControl_ReadProperties"), std::string::npos) << ErrorTexts()[0];
+  EXPECT_FALSE(Screen(*planner).OpsOf(SurfaceOp::Clear).empty());
+}
+
 }  // namespace
 }  // namespace vantrel::planner::testing

@@ -19,12 +19,17 @@ PlannerEngine::PlannerEngine(const platform::Services& services, std::unique_ptr
     : mServices(services), mSite(std::move(site)) {
   if (!mSite) mSite = mServices.widgets->CreateControlSite(nullptr, kOwner);
   CreateChildren();
-  mCategories = std::make_shared<clsCategoryCol>();
-  mCategories->SetName(kCategoriesName);
+  EnsureCategories();
   LoadInitialValues();
   // Only a control newly placed on a form sizes itself (InitProperties).
   mAutoWidth = false;
   UpdateFontMetrics();
+}
+
+void PlannerEngine::EnsureCategories() {
+  if (mCategories) return;
+  mCategories = std::make_shared<clsCategoryCol>();
+  mCategories->SetName(kCategoriesName);
 }
 
 void PlannerEngine::LoadInitialValues() {
@@ -63,10 +68,7 @@ void PlannerEngine::CreateChildren() {
 
 void PlannerEngine::InitProperties() {
   ScheduleItems();
-  if (!mCategories) {
-    mCategories = std::make_shared<clsCategoryCol>();
-    mCategories->SetName(kCategoriesName);
-  }
+  EnsureCategories();
   LoadInitialValues();
   UpdateFontMetrics();
 }

@@ -164,10 +164,10 @@ class PlannerEngine : public PlannerEvents {
   void OnTimeThumb();
   void OnTipCheck();
   bool ShowCategoryTip(int32_t x, int32_t y);
+  // A new empty list named "Categories" when the planner has none.
+  void EnsureCategories();
   void ReadStoredProperties(const platform::PropertyStore& store);
   void WriteStoredProperties(platform::PropertyStore& store);
-  void ReadCategories(const platform::PropertyStore& store);
-  void WriteCategories(platform::PropertyStore& store);
   // The index of the own items, gathered again when any item changed.
   const PlannerItemIndex& CurrentItemIndex();
   static void MarkNotDrawn(clsScheduleEl& item);
