@@ -49,7 +49,16 @@ void Refresh(benchmark::State& state, int count, int firstDay, int days) {
   }
 }
 
-void BM_PlannerRefresh1000(benchmark::State& state) { Refresh(state, 1000, kFirstDayInView, kDaysPerWeek); }
+// The day index of the Sunday that starts the week shown: the planner shows
+// whole weeks, and the grids' view begins on a Saturday.
+int FirstDayOfWeekShown() {
+  const vantrel::Date shown = vantrel::DateSerial(2024, 1, 1) + kFirstDayInView;
+  return kFirstDayInView - (vantrel::Weekday(shown) - 1);
+}
+
+void BM_PlannerRefresh1000(benchmark::State& state) {
+  Refresh(state, 1000, FirstDayOfWeekShown(), kDaysPerWeek);
+}
 BENCHMARK(BM_PlannerRefresh1000)->Unit(benchmark::kMillisecond);
 
 void BM_PlannerRefresh32767(benchmark::State& state) { Refresh(state, 32767, 0, kDaysInYear); }

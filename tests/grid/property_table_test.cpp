@@ -21,42 +21,44 @@ using platform::ControlKind;
 
 // The write effects of each property as letters: S store, R record copy,
 // D repaint, N host notification; "-" when the control lacks the property.
+// The week planner shares these descriptors; its own two follow the grids'.
 struct ExpectedEffects {
   PropertyId id;
   std::string name;
   std::string schedule;
   std::string roomSchedule;
+  std::string weekPlanner;
 };
 
 const std::vector<ExpectedEffects>& EffectLetters() {
   static const std::vector<ExpectedEffects> table = {
-      {PropertyId::BackColor, "BackColor", "SRDN", "SRDN"},
-      {PropertyId::ForeColor, "ForeColor", "SRDN", "SRDN"},
-      {PropertyId::Enabled, "Enabled", "SRDN", "SRDN"},
-      {PropertyId::Font, "Font", "SRDN", "SRDN"},
-      {PropertyId::RowHeight, "RowHeight", "SD", "SD"},
-      {PropertyId::MinDate, "MinDate", "SRDN", "-"},
-      {PropertyId::StartTime, "StartTime", "SRDN", "SRDN"},
-      {PropertyId::MaxDate, "MaxDate", "SRDN", "-"},
-      {PropertyId::DayLength, "DayLength", "SRDN", "SRDN"},
-      {PropertyId::ApptBackColor, "ApptBackColor", "SRDN", "SRDN"},
-      {PropertyId::ApptForeColor, "ApptForeColor", "SRDN", "SRDN"},
-      {PropertyId::AutoRedraw, "AutoRedraw", "SN", "SN"},
-      {PropertyId::AllowDelete, "AllowDelete", "SRN", "SRN"},
-      {PropertyId::ScheduleIncrement, "ScheduleIncrement", "SRDN", "SRDN"},
-      {PropertyId::AllowEdit, "AllowEdit", "SRN", "SRN"},
-      {PropertyId::AllowProperties, "AllowProperties", "SRN", "SRN"},
-      {PropertyId::AllowMove, "AllowMove", "SRN", "SRN"},
-      {PropertyId::AutoSelect, "AutoSelect", "SRDN", "SRDN"},
-      {PropertyId::HiliteBackColor, "HiliteBackColor", "SRN", "SRN"},
-      {PropertyId::HiliteForeColor, "HiliteForeColor", "SRN", "SRN"},
-      {PropertyId::ConflictWarn, "ConflictWarn", "SRN", "SRN"},
-      {PropertyId::AllowAdd, "AllowAdd", "SRN", "SRN"},
-      {PropertyId::HeaderDateFormat, "HeaderDateFormat", "SRDN", "-"},
-      {PropertyId::CategoryBar, "CategoryBar", "SRDN", "SRDN"},
-      {PropertyId::AllowAddDialog, "AllowAddDialog", "SN", "SRN"},
-      {PropertyId::UseOtherCategories, "UseOtherCategories", "SRDN", "SRDN"},
-      {PropertyId::OverlapLayout, "OverlapLayout", "SDN", "SDN"},
+      {PropertyId::BackColor, "BackColor", "SRDN", "SRDN", "SDN"},
+      {PropertyId::ForeColor, "ForeColor", "SRDN", "SRDN", "SDN"},
+      {PropertyId::Enabled, "Enabled", "SRDN", "SRDN", "SDN"},
+      {PropertyId::Font, "Font", "SRDN", "SRDN", "SDN"},
+      {PropertyId::RowHeight, "RowHeight", "SD", "SD", "SD"},
+      {PropertyId::MinDate, "MinDate", "SRDN", "-", "SDN"},
+      {PropertyId::StartTime, "StartTime", "SRDN", "SRDN", "SDN"},
+      {PropertyId::MaxDate, "MaxDate", "SRDN", "-", "SDN"},
+      {PropertyId::DayLength, "DayLength", "SRDN", "SRDN", "SDN"},
+      {PropertyId::ApptBackColor, "ApptBackColor", "SRDN", "SRDN", "-"},
+      {PropertyId::ApptForeColor, "ApptForeColor", "SRDN", "SRDN", "-"},
+      {PropertyId::AutoRedraw, "AutoRedraw", "SN", "SN", "-"},
+      {PropertyId::AllowDelete, "AllowDelete", "SRN", "SRN", "-"},
+      {PropertyId::ScheduleIncrement, "ScheduleIncrement", "SRDN", "SRDN", "SDN"},
+      {PropertyId::AllowEdit, "AllowEdit", "SRN", "SRN", "-"},
+      {PropertyId::AllowProperties, "AllowProperties", "SRN", "SRN", "-"},
+      {PropertyId::AllowMove, "AllowMove", "SRN", "SRN", "-"},
+      {PropertyId::AutoSelect, "AutoSelect", "SRDN", "SRDN", "-"},
+      {PropertyId::HiliteBackColor, "HiliteBackColor", "SRN", "SRN", "-"},
+      {PropertyId::HiliteForeColor, "HiliteForeColor", "SRN", "SRN", "-"},
+      {PropertyId::ConflictWarn, "ConflictWarn", "SRN", "SRN", "-"},
+      {PropertyId::AllowAdd, "AllowAdd", "SRN", "SRN", "-"},
+      {PropertyId::HeaderDateFormat, "HeaderDateFormat", "SRDN", "-", "-"},
+      {PropertyId::CategoryBar, "CategoryBar", "SRDN", "SRDN", "SDN"},
+      {PropertyId::AllowAddDialog, "AllowAddDialog", "SN", "SRN", "-"},
+      {PropertyId::UseOtherCategories, "UseOtherCategories", "SRDN", "SRDN", "SDN"},
+      {PropertyId::OverlapLayout, "OverlapLayout", "SDN", "SDN", "-"},
   };
   return table;
 }
@@ -125,8 +127,19 @@ TEST_F(PropertyTableTest, TheTableListsEveryPropertyOnceInStoreOrderWithItsEffec
     EXPECT_EQ(table[i].descriptor.key, expected.name);
     EXPECT_EQ(LettersOf(table[i].descriptor.effects[0]), expected.schedule);
     EXPECT_EQ(LettersOf(table[i].descriptor.effects[1]), expected.roomSchedule);
-    EXPECT_FALSE(table[i].descriptor.Has(ControlKind::WeekPlanner));
+    EXPECT_EQ(LettersOf(table[i].descriptor.effects[2]), expected.weekPlanner);
+    EXPECT_EQ(&DescriptorOf(table[i].id), &table[i].descriptor);
   }
+  // The planner's own properties have descriptors of their own, for it alone.
+  for (const PropertyId id : {PropertyId::ApptColor, PropertyId::AutoWidth}) {
+    const platform::PropertyDescriptor& d = DescriptorOf(id);
+    SCOPED_TRACE(std::string(d.name));
+    EXPECT_FALSE(d.Has(ControlKind::Schedule));
+    EXPECT_FALSE(d.Has(ControlKind::RoomSchedule));
+    EXPECT_TRUE(d.Has(ControlKind::WeekPlanner));
+  }
+  EXPECT_EQ(LettersOf(DescriptorOf(PropertyId::ApptColor).effects[2]), "SDN");
+  EXPECT_EQ(LettersOf(DescriptorOf(PropertyId::AutoWidth).effects[2]), "SN");
   EXPECT_TRUE(GridPropertyOf(PropertyId::AutoRedraw).descriptor.effects[0].value() & platform::kRepaintWhenTurnedOn);
 }
 

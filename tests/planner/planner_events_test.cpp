@@ -84,6 +84,39 @@ TEST_F(PlannerEvents, ClicksByPlace) {
   }
 }
 
+// A click names the item by its position at the time of the click, and only
+// boxes the planner drew count: not an item removed since, nor one whose box
+// another control placed.
+TEST_F(PlannerEvents, ItemClicksNameTheCurrentPositionOfABoxThePlannerDrew) {
+  auto planner = Make(400);
+  auto& items = *planner->ScheduleItems();
+  items.Add("A", DateSerial(1997, 12, 29), TimeSerial(1, 0, 0), 60, "");
+  items.Add("B", DateSerial(1997, 12, 30), TimeSerial(1, 0, 0), 60, "");
+  items.Add("C", DateSerial(1998, 2, 3), TimeSerial(1, 0, 0), 60, "other week");
+  planner->Refresh();
+  Listen(*planner);
+  const float mondayX = kMarginWidth + kDayWidth + 8.f;
+  const float tuesdayX = kMarginWidth + 2 * kDayWidth + 8.f;
+  const float y = kY0 + 2 * kRowHeight + 4.f;
+  // Another control drew C where a click lands: the planner did not.
+  items.Item(Variant("C"))->Internal().SetDrawLeft(kMarginWidth + 3 * kDayWidth + 6);
+  items.Item(Variant("C"))->Internal().SetDrawTop(kY0 + 2 * kRowHeight);
+  items.Item(Variant("C"))->Internal().SetDrawSize(15, 32);
+  items.Remove(Variant("A"));
+  const auto clicks = [&](float x) {
+    log_.clear();
+    Click(*planner, 1, x, y, x + 1, y);
+    std::vector<std::string> found;
+    for (const std::string& line : log_)
+      if (line.rfind("ScheduleItemClick", 0) == 0 || line.rfind("BackGroundClick", 0) == 0)
+        found.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    return found;
+  };
+  EXPECT_EQ(clicks(tuesdayX), std::vector<std::string>{"ScheduleItemClick 1"});
+  EXPECT_EQ(clicks(mondayX), std::vector<std::string>{"BackGroundClick 1"});
+  EXPECT_EQ(clicks(kMarginWidth + 3 * kDayWidth + 8.f), std::vector<std::string>{"BackGroundClick 1"});
+}
+
 TEST_F(PlannerEvents, NoMoveEventsOrTipsWhileHeld) {
   auto planner = Make(400, true);
   planner->Categories()->Add("Red", 0x000000FF);

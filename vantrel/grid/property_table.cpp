@@ -39,6 +39,13 @@ using Ranks = std::array<int, platform::kControlKindCount>;
 
 Effects Both(WriteEffects effects) { return {effects, effects, std::nullopt}; }
 Effects DaysOnly(WriteEffects effects) { return {effects, std::nullopt, std::nullopt}; }
+// The planner has no settings record: it stores, repaints and notifies as it says.
+Effects AndPlanner(Effects effects, WriteEffects planner) {
+  effects[static_cast<size_t>(platform::ControlKind::WeekPlanner)] = planner;
+  return effects;
+}
+Effects PlannerOnly(WriteEffects effects) { return {std::nullopt, std::nullopt, effects}; }
+constexpr WriteEffects kStoreRepaintNotify = kStore | kRepaint | kNotify;
 // The rank in the day grid's record, then in the room grid's.
 Ranks Rank(int days, int rooms) { return {days, rooms, 0}; }
 
@@ -83,16 +90,16 @@ const std::vector<GridProperty>& GridProperties() {
     std::vector<GridProperty> t;
     t.push_back(BindWithField<Color, &E::BackColor, &E::SetBackColor, &E::mBackColor, &R::BackColor, &R::SetBackColor>(
         P::BackColor, {"BackColor", PropertyType::Colour, "BackColor", DefaultSource::Fixed,
-                       PropertyValue::Colour(kLightYellow), Both(kStoreCopyRepaintNotify), {}, Rank(9, 9)}));
+                       PropertyValue::Colour(kLightYellow), AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify), {}, Rank(9, 9)}));
     t.push_back(BindWithField<Color, &E::ForeColor, &E::SetForeColor, &E::mForeColor, &R::ForeColor, &R::SetForeColor>(
         P::ForeColor, {"ForeColor", PropertyType::Colour, "ForeColor", DefaultSource::Fixed,
-                       PropertyValue::Colour(kBlack), Both(kStoreCopyRepaintNotify), {}, Rank(15, 16)}));
+                       PropertyValue::Colour(kBlack), AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify), {}, Rank(15, 16)}));
     {
       // The enabled state is the site's; a stored instance sets it without a repaint.
       const auto field = Field<bool, &R::Enabled, &R::SetEnabled>();
       t.push_back({P::Enabled,
                    {"Enabled", PropertyType::Boolean, "Enabled", DefaultSource::Fixed, PropertyValue::Boolean(true),
-                    Both(kStoreCopyRepaintNotify), {}, Rank(13, 14), false},
+                    AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify), {}, Rank(13, 14), false},
                    [](const GridEngine& e) { return SettingValue(e.Enabled()); },
                    [](GridEngine& e, const SettingValue& v) { e.SetEnabled(std::get<bool>(v)); },
                    [](GridEngine& e, const SettingValue& v) { e.mSite->SetEnabled(std::get<bool>(v)); },
@@ -106,7 +113,8 @@ const std::vector<GridProperty>& GridProperties() {
       t.push_back({P::Font,
                    {"Font", PropertyType::Font, "Font", DefaultSource::AmbientFont,
                     PropertyValue::Font({}),
-                    Both(kStoreCopyRepaintNotify), {errnum::kObjectNotSet}, Rank(14, 15), false},
+                    AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify), {errnum::kObjectNotSet},
+                    Rank(14, 15), false},
                    [](const GridEngine& e) { return SettingValue(e.Font()); },
                    [](GridEngine& e, const SettingValue& v) { e.SetFont(std::get<platform::FontPtr>(v)); },
                    [](GridEngine& e, const SettingValue& v) { e.SetFont(std::get<platform::FontPtr>(v)); },
@@ -116,24 +124,27 @@ const std::vector<GridProperty>& GridProperties() {
     t.push_back(Bind<int32_t, &E::RowHeight, &E::SetRowHeight, &E::mRowHeight>(
         P::RowHeight,
         {"RowHeight", PropertyType::Long, "RowHeight", DefaultSource::FontSizeTimesTwo, PropertyValue::Long(0),
-         Both(kStore | kRepaint), {}, Rank(0, 0), false},
+         AndPlanner(Both(kStore | kRepaint), kStore | kRepaint), {}, Rank(0, 0), false},
         nullptr, nullptr));
     t.push_back(BindWithField<Date, &E::MinDate, &E::SetMinDate, &E::mMinDate, &R::MinDate, &R::SetMinDate>(
         P::MinDate, {"MinDate", PropertyType::DateTime, "MinDate", DefaultSource::Fixed,
-                     PropertyValue::DateTime(kFirstOf1998), DaysOnly(kStoreCopyRepaintNotify),
+                     PropertyValue::DateTime(kFirstOf1998),
+                     AndPlanner(DaysOnly(kStoreCopyRepaintNotify), kStoreRepaintNotify),
                      {errnum::kMinDateAfterMaxDate, errnum::kOverflow}, Rank(19, 0)}));
     t.push_back(BindWithField<Date, &E::StartTime, &E::SetStartTime, &E::mStartTime, &R::StartTime, &R::SetStartTime>(
         P::StartTime, {"StartTime", PropertyType::DateTime, "StartTime", DefaultSource::Fixed,
-                       PropertyValue::DateTime(0), Both(kStoreCopyRepaintNotify),
+                       PropertyValue::DateTime(0), AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify),
                        {errnum::kStartTimeNotWholeHour, errnum::kDayLengthOutOfRange, errnum::kOverflow},
                        Rank(11, 12)}));
     t.push_back(BindWithField<Date, &E::MaxDate, &E::SetMaxDate, &E::mMaxDate, &R::MaxDate, &R::SetMaxDate>(
         P::MaxDate, {"MaxDate", PropertyType::DateTime, "MaxDate", DefaultSource::Fixed,
-                     PropertyValue::DateTime(kLastOf1998), DaysOnly(kStoreCopyRepaintNotify),
+                     PropertyValue::DateTime(kLastOf1998),
+                     AndPlanner(DaysOnly(kStoreCopyRepaintNotify), kStoreRepaintNotify),
                      {errnum::kMaxDateBeforeMinDate, errnum::kOverflow}, Rank(19, 0)}));
     t.push_back(BindWithField<int32_t, &E::DayLength, &E::SetDayLength, &E::mDayLength, &R::DayLength, &R::SetDayLength>(
         P::DayLength, {"DayLength", PropertyType::Long, "DayLength", DefaultSource::Fixed,
-                       PropertyValue::Long(kFullDayHours), Both(kStoreCopyRepaintNotify),
+                       PropertyValue::Long(kFullDayHours),
+                       AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify),
                        {errnum::kDayLengthOutOfRange, errnum::kDayLengthOverlapsNextDay}, Rank(12, 13)}));
     t.push_back(BindWithField<Color, &E::ApptBackColor, &E::SetApptBackColor, &E::mApptBackColor, &R::ApptBackColor,
                               &R::SetApptBackColor>(
@@ -156,7 +167,8 @@ const std::vector<GridProperty>& GridProperties() {
     t.push_back(BindWithField<int32_t, &E::ScheduleIncrement, &E::SetScheduleIncrement, &E::mScheduleIncrement,
                               &R::ScheduleIncrement, &R::SetScheduleIncrement>(
         P::ScheduleIncrement, {"ScheduleIncrement", PropertyType::Long, "ScheduleIncrement", DefaultSource::Fixed,
-                               PropertyValue::Long(kHalfHourRows), Both(kStoreCopyRepaintNotify), {}, Rank(20, 19)}));
+                               PropertyValue::Long(kHalfHourRows),
+                               AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify), {}, Rank(20, 19)}));
     t.push_back(BindWithField<bool, &E::AllowEdit, &E::SetAllowEdit, &E::mAllowEdit, &R::AllowEdit, &R::SetAllowEdit>(
         P::AllowEdit, {"AllowEdit", PropertyType::Boolean, "AllowEdit", DefaultSource::Fixed,
                        PropertyValue::Boolean(true), Both(kStoreCopyNotify), {}, Rank(3, 3)}));
@@ -194,7 +206,8 @@ const std::vector<GridProperty>& GridProperties() {
     t.push_back(BindWithField<bool, &E::CategoryBar, &E::SetCategoryBar, &E::mCategoryBar, &R::CategoryBar,
                               &R::SetCategoryBar>(
         P::CategoryBar, {"CategoryBar", PropertyType::Boolean, "CategoryBar", DefaultSource::Fixed,
-                         PropertyValue::Boolean(true), Both(kStoreCopyRepaintNotify), {}, Rank(0, 10)}));
+                         PropertyValue::Boolean(true), AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify),
+                         {}, Rank(0, 10)}));
     // Only the room grid keeps this one in its settings record.
     t.push_back(BindWithField<bool, &E::AllowAddDialog, &E::SetAllowAddDialog, &E::mAllowAddDialog,
                               &R::AllowAddDialog, &R::SetAllowAddDialog>(
@@ -204,8 +217,8 @@ const std::vector<GridProperty>& GridProperties() {
     t.push_back(BindWithField<bool, &E::UseOtherCategories, &E::SetUseOtherCategories, &E::mUseOtherCategories,
                               &R::UseOtherCategories, &R::SetUseOtherCategories>(
         P::UseOtherCategories, {"UseOtherCategories", PropertyType::Boolean, "UseOtherCategories",
-                                DefaultSource::Fixed, PropertyValue::Boolean(true), Both(kStoreCopyRepaintNotify), {},
-                                Rank(21, 21)}));
+                                DefaultSource::Fixed, PropertyValue::Boolean(true),
+                                AndPlanner(Both(kStoreCopyRepaintNotify), kStoreRepaintNotify), {}, Rank(21, 21)}));
     {
       // Not in the settings record, so schedule files stay as they are; a
       // stored value this library never writes reads as the classic layout.
@@ -227,6 +240,41 @@ const std::vector<GridProperty>& GridProperties() {
 }
 
 const GridProperty& GridPropertyOf(PropertyId id) { return GridProperties()[static_cast<size_t>(id)]; }
+
+namespace {
+// The planner's box colour: blue.
+constexpr Color kBlue = 0x00FF0000;
+
+const std::vector<PropertyDescriptor>& PlannerOnlyDescriptors() {
+  static const std::vector<PropertyDescriptor> table = {
+      {"ApptColor", PropertyType::Colour, "ApptColor", DefaultSource::Fixed, PropertyValue::Colour(kBlue),
+       PlannerOnly(kStoreRepaintNotify), {}},
+      // The width follows at the next resize: no repaint.
+      {"AutoWidth", PropertyType::Boolean, "AutoWidth", DefaultSource::Fixed, PropertyValue::Boolean(true),
+       PlannerOnly(kStore | kNotify), {}},
+  };
+  return table;
+}
+}  // namespace
+
+const platform::PropertyDescriptor& DescriptorOf(PropertyId id) {
+  const auto position = static_cast<size_t>(id);
+  if (position < kGridPropertyCount) return GridProperties()[position].descriptor;
+  return PlannerOnlyDescriptors()[position - kGridPropertyCount];
+}
+
+platform::PropertyValue StoreDefaultOf(const platform::PropertyDescriptor& descriptor,
+                                       const platform::FontDescription& ambientFont, double fontSize) {
+  switch (descriptor.defaultSource) {
+    case DefaultSource::AmbientFont:
+      return PropertyValue::Font(ambientFont);
+    case DefaultSource::FontSizeTimesTwo:
+      return PropertyValue::Double(fontSize * 2);
+    case DefaultSource::Fixed:
+      break;
+  }
+  return descriptor.defaultValue;
+}
 
 SettingValue FromStoreValue(platform::PropertyType type, const platform::PropertyValue& value) {
   switch (type) {

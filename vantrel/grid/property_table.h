@@ -1,9 +1,11 @@
 #pragma once
-// The properties of the two grid controls, each described once (its
-// descriptor) and bound once to the engine (how it is read, written through
-// its setter, loaded straight into its member, and copied to and from the
-// settings record). The setters' common path, a new instance's values, the
-// property store and the settings record all walk this table.
+// The properties of the controls, each described once (its descriptor). The
+// grid controls' properties are also bound once to the grid engine (how it is
+// read, written through its setter, loaded straight into its member, and
+// copied to and from the settings record); the week planner binds the
+// descriptors it shares with them, and its own, to its engine. The setters'
+// common path, a new instance's values, the property store and the settings
+// record all walk these tables.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,8 +57,12 @@ enum class PropertyId {
   AllowAddDialog,
   UseOtherCategories,
   OverlapLayout,
+  // The week planner's own, after those the grids have.
+  ApptColor,
+  AutoWidth,
 };
 inline constexpr size_t kGridPropertyCount = static_cast<size_t>(PropertyId::OverlapLayout) + 1;
+inline constexpr size_t kPropertyCount = static_cast<size_t>(PropertyId::AutoWidth) + 1;
 
 // A property's value as the control holds it: the font by reference.
 using SettingValue = std::variant<bool, int32_t, Color, Date, std::string, platform::FontPtr>;
@@ -76,10 +82,16 @@ struct GridProperty {
 
 const std::vector<GridProperty>& GridProperties();
 const GridProperty& GridPropertyOf(PropertyId id);
+// The descriptor of any property, the grids' or the planner's own.
+const platform::PropertyDescriptor& DescriptorOf(PropertyId id);
 platform::ControlKind ControlKindOf(GridKind kind);
 
 // Between the control's values and the store's.
 SettingValue FromStoreValue(platform::PropertyType type, const platform::PropertyValue& value);
 platform::PropertyValue ToStoreValue(platform::PropertyType type, const SettingValue& value);
+// The default of a property's key: its fixed value, or what the host's ambient
+// font or the control's font size makes of it.
+platform::PropertyValue StoreDefaultOf(const platform::PropertyDescriptor& descriptor,
+                                       const platform::FontDescription& ambientFont, double fontSize);
 
 }  // namespace vantrel::grid

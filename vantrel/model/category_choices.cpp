@@ -1,8 +1,14 @@
 #include "vantrel/model/category_choices.h"
 
+#include "vantrel/model/item_edits.h"
 #include "vantrel/model/named_list_ops.h"
 
 namespace vantrel {
+
+void clsSchCategoryEl::SetName(std::string value) {
+  mName = std::move(value);
+  CountItemEdit();
+}
 
 std::shared_ptr<clsSchCategoryEl> clsSchCategoryCol::Item(const Variant& index) const {
   if (index.ReadsAsNumber()) return mChoices.At(index.AsLong());
@@ -13,6 +19,7 @@ std::shared_ptr<clsSchCategoryEl> clsSchCategoryCol::AddChoice(std::string name)
   auto choice = std::make_shared<clsSchCategoryEl>();
   choice->SetName(std::move(name));
   mChoices.Add(choice);
+  CountItemEdit();
   return choice;
 }
 
@@ -25,6 +32,7 @@ void clsSchCategoryCol::AddEmptyChoices(int32_t count) {
   const auto block = std::make_shared<clsSchCategoryEl[]>(static_cast<size_t>(count));
   for (size_t i = 0; i < static_cast<size_t>(count); ++i)
     mChoices.Add(std::shared_ptr<clsSchCategoryEl>(block, &block[i]));
+  CountItemEdit();
 }
 
 void clsSchCategoryCol::RemoveChoice(const Variant& index) {
@@ -32,9 +40,13 @@ void clsSchCategoryCol::RemoveChoice(const Variant& index) {
     mChoices.RemoveAt(index.AsLong());
   else
     mChoices.Remove(index.AsText());
+  CountItemEdit();
 }
 
-void clsSchCategoryCol::ClearChoices() { mChoices.Clear(); }
+void clsSchCategoryCol::ClearChoices() {
+  mChoices.Clear();
+  CountItemEdit();
+}
 
 int16_t clsSchCategoryCol::IndexOfName(const std::string& name) const {
   return named_list::IndexOf<clsSchCategoryEl>(mChoices, Variant(name));

@@ -15,7 +15,7 @@ class clsSchCategoryEl {
  public:
   // The chosen category's name within its group; empty for no choice.
   const std::string& Name() const { return mName; }
-  void SetName(std::string value) { mName = std::move(value); }
+  void SetName(std::string value);
 
  private:
   std::string mName;

@@ -5,6 +5,7 @@
 #include "vantrel/core/error.h"
 #include "vantrel/core/serial_date_range.h"
 #include "vantrel/core/text_compare.h"
+#include "vantrel/model/item_edits.h"
 
 namespace vantrel {
 
@@ -16,11 +17,13 @@ void clsScheduleEl::SetCategories(std::shared_ptr<clsSchCategoryCol> value) {
   // Every consumer walks the choices; an item without a choice list would break them all.
   if (!value) throw Error::InvalidProcedureCall();
   mCategories = std::move(value);
+  CountItemEdit();
 }
 
 void clsScheduleEl::SetItemDate(Date value) {
   mItemDate = RequireSerialDate(value);
   mDirty = true;
+  CountItemEdit();
 }
 
 Date clsScheduleEl::StartTime() const { return TimeOfDayWholeMinutes(mStartTime); }
@@ -28,36 +31,43 @@ Date clsScheduleEl::StartTime() const { return TimeOfDayWholeMinutes(mStartTime)
 void clsScheduleEl::SetStartTime(Date value) {
   mStartTime = RequireSerialDate(value);
   mDirty = true;
+  CountItemEdit();
 }
 
 void clsScheduleEl::SetLength(int32_t value) {
   mLength = value > 0 ? value : 1;
   mDirty = true;
+  CountItemEdit();
 }
 
 void clsScheduleEl::SetCategory(const Variant& value) {
   mCategory = value;
   mDirty = true;
+  CountItemEdit();
 }
 
 void clsScheduleEl::SetRoom(std::string value) {
   mRoom = std::move(value);
   mDirty = true;
+  CountItemEdit();
 }
 
 void clsScheduleEl::SetDisplayText(std::string value) {
   mDisplayText = std::move(value);
   mDirty = true;
+  CountItemEdit();
 }
 
 void clsScheduleEl::SetNotes(std::string value) {
   mNotes = std::move(value);
   mDirty = true;
+  CountItemEdit();
 }
 
 void clsScheduleEl::SetPriority(int32_t value) {
   mPriority = value;
   mDirty = true;
+  CountItemEdit();
 }
 
 // ---- clsScheduleCol ----
@@ -94,6 +104,7 @@ void clsScheduleCol::SetCategories(std::shared_ptr<clsSchCategorySuperCol> value
 void clsScheduleCol::OnGroupAdded() {
   mItems.ForEach([](const std::shared_ptr<clsScheduleEl>& item) { item->Categories()->Internal().Add(""); });
   mDirty = true;
+  CountItemEdit();
 }
 
 void clsScheduleCol::OnGroupRemoved(int16_t position) {
@@ -103,6 +114,7 @@ void clsScheduleCol::OnGroupRemoved(int16_t position) {
     if (position >= 1 && position <= choices->Count()) choices->Internal().Remove(Variant(position));
   });
   mDirty = true;
+  CountItemEdit();
 }
 
 std::shared_ptr<clsScheduleEl> clsScheduleCol::Add(const std::string& name, Date itemDate, Date startTime,
@@ -130,6 +142,7 @@ std::shared_ptr<clsScheduleEl> clsScheduleCol::Add(const std::string& name, Date
   else
     mItems.Add(item, name);
   mDirty = true;
+  CountItemEdit();
   if (!mNoRefresh) GoRefresh.Raise();
   return item;
 }
@@ -169,6 +182,7 @@ void clsScheduleCol::Remove(const Variant& index) {
   else
     mItems.Remove(index.AsText());
   mDirty = true;
+  CountItemEdit();
   GoRefresh.Raise();
 }
 
@@ -181,6 +195,7 @@ void clsScheduleCol::Clear() {
     mItems.RemoveAt(1);
     mDirty = true;
   }
+  CountItemEdit();
   GoRefresh.Raise();
 }
 

@@ -7,6 +7,9 @@
 // text colour). The picture relies on that.
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <vector>
 
 #include "vantrel/core/arithmetic.h"
 #include "vantrel/grid/category_bar_painter.h"
@@ -46,6 +49,52 @@ std::string FirstCharacter(const std::string& text) {
   return text.substr(0, length);
 }
 }  // namespace
+
+// The rows of each distinct time span of the items in this view, placed once
+// for all the bars of a repaint.
+// They are kept while neither the view nor the items change.
+const std::vector<MarkSpan>& PlannerEngine::PlacedSpans(const PlannerState& p) {
+  const PlannerItemIndex& index = CurrentItemIndex();
+  SpanPlaces& cache = mSpanPlaces;
+  if (cache.valid && cache.state == p && cache.generation == index.Generation()) return cache.spans;
+  cache.valid = false;
+  cache.spans.clear();
+  cache.spans.reserve(index.Spans().size());
+  for (const TimeSpan& span : index.Spans()) cache.spans.push_back(PlaceMark(p, span.start, span.length));
+  cache.state = p;
+  cache.generation = index.Generation();
+  cache.valid = true;
+  return cache.spans;
+}
+
+// One bar's marks, from the last kind to the first. Each name is looked up
+// once, all before any mark is offered: when a lookup fails, the kinds before
+// the first one needing it are still offered, and the failure goes on.
+void PlannerEngine::AddMarks(const MarkKeys& keys, const std::vector<MarkSpan>& spans, grid::CategoryLookup& lookup,
+                             int32_t left) {
+  std::vector<std::optional<int16_t>> positions(keys.names.size());
+  size_t resolved = 0;
+  std::exception_ptr failure;
+  for (; resolved < keys.marks.size(); ++resolved) {
+    std::optional<int16_t>& position = positions[keys.marks[resolved].name];
+    if (position) continue;
+    try {
+      position = lookup.IndexOf(keys.names[keys.marks[resolved].name]);
+    } catch (...) {
+      failure = std::current_exception();
+      break;
+    }
+  }
+  for (size_t i = resolved; i-- > 0;) {
+    const MarkKey& key = keys.marks[i];
+    const int16_t c = *positions[key.name];
+    if (c <= 0) continue;
+    const MarkSpan& mark = spans[key.span];
+    if (!mark.shown) continue;
+    mMarks.OfferEarlier(left + grid::kCategoryStripeWidth * (c - 1), Px(mark.top), Px(mark.height), lookup.ColorOf(c));
+  }
+  if (failure) std::rethrow_exception(failure);
+}
 
 void PlannerEngine::SetupScroll() {
   platform::ScrollBar& bar = *mVScroll;
@@ -112,20 +161,13 @@ void PlannerEngine::DrawCategoryBars() {
     grid::PaintCategoryColumns(s, margin, categories.Count(), y0, BarsBottom(p, s.Height()));
     grid::PaintCategoryTitle(s, categories.Name(), margin, margin + p.grid.categoryBarWidth, p.weekBarHeight, y0);
 
+    const PlannerItemIndex& index = CurrentItemIndex();
     grid::CategoryLookup lookup(categories);
-    const clsScheduleCol& items = *ScheduleItems();
-    for (int32_t i = 1; i <= items.Count(); ++i) {
-      const std::shared_ptr<clsScheduleEl> item = items.Item(Variant(i));
-      const int16_t c = lookup.IndexOf(item->Category().AsText());
-      if (c <= 0) continue;
-      const MarkSpan mark = PlaceMark(p, item->StartTime(), item->Length());
-      if (!mark.shown) continue;
-      mMarks.Add(margin + grid::kCategoryStripeWidth * (c - 1), {Px(mark.top), Px(mark.height)}, lookup.ColorOf(c));
-    }
+    AddMarks(index.CategoryMarks(), PlacedSpans(p), lookup, margin);
     mMarks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {
-    // The marks of the items before the failing one are there.
+    // The marks gathered before the failure are there.
     mMarks.Paint(s);
     ReportCaught(*mServices.messageBoxes, kBarsProcedure);
     s.SetFillMode(FillMode::Hollow);
@@ -137,8 +179,7 @@ void PlannerEngine::DrawOtherCategoryBars() {
   if (!(mCategoryBar && mUseOtherCategories)) return;
   try {
     const PlannerState p = State();
-    const clsScheduleCol& items = *ScheduleItems();
-    const clsSchCategorySuperCol& groups = *items.Categories();
+    const clsSchCategorySuperCol& groups = *ScheduleItems()->Categories();
     const int32_t y0 = RowsTop(p);
     const int32_t bottom = BarsBottom(p, s.Height());
     s.SetDrawColor(mForeColor);
@@ -155,19 +196,9 @@ void PlannerEngine::DrawOtherCategoryBars() {
       lefts.push_back(x0);
       x0 += width;
     }
-    for (int32_t i = 1; i <= items.Count(); ++i) {
-      const std::shared_ptr<clsScheduleEl> item = items.Item(Variant(i));
-      const clsSchCategoryCol& choices = *item->Categories();
-      const int32_t count = std::min<int32_t>(choices.Count(), static_cast<int32_t>(lookups.size()));
-      for (int32_t k = 1; k <= count; ++k) {
-        const int16_t c = lookups[k - 1].IndexOf(choices.Item(Variant(k))->Name());
-        if (c < 1) continue;
-        const MarkSpan mark = PlaceMark(p, item->StartTime(), item->Length());
-        if (!mark.shown) continue;
-        mMarks.Add(lefts[k - 1] + grid::kCategoryStripeWidth * (c - 1), {Px(mark.top), Px(mark.height)},
-                   lookups[k - 1].ColorOf(c));
-      }
-    }
+    const PlannerItemIndex& index = CurrentItemIndex();
+    const size_t barCount = std::min(lookups.size(), index.ChoiceMarks().size());
+    for (size_t k = 0; k < barCount; ++k) AddMarks(index.ChoiceMarks()[k], PlacedSpans(p), lookups[k], lefts[k]);
     mMarks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {
@@ -177,26 +208,30 @@ void PlannerEngine::DrawOtherCategoryBars() {
   }
 }
 
-// Plain boxes, last item first so that item 1 ends on top.
+// Plain boxes, last item first so that item 1 ends on top. Only the visible
+// week's items are looked at: every other item is marked as not drawn
+// already, since it was either never drawn or forgotten with the last pass.
 void PlannerEngine::DrawAppts() {
   Surface& s = *mScreen;
   const PlannerState p = State();
   const clsScheduleCol& items = *ScheduleItems();
+  const PlannerItemIndex& index = CurrentItemIndex();
+  for (const std::shared_ptr<clsScheduleEl>& item : mDrawnItems) MarkNotDrawn(*item);
+  mDrawnItems.clear();
   s.SetDrawColor(DisabledInRunMode() ? syscolor::kGrayText : mApptColor);
   s.SetFillColor(mApptColor);
-  mDrawnHeights.assign(static_cast<size_t>(items.Count()) + 1, 0);
-  for (int32_t i = items.Count(); i >= 1; --i) {
-    const std::shared_ptr<clsScheduleEl> item = items.Item(Variant(i));
-    item->Internal().SetDrawLeft(clsScheduleEl::kNotDrawn);
-    item->Internal().SetDrawTop(clsScheduleEl::kNotDrawn);
-    const ItemPlacement placed = PlaceItem(p, item->ItemDate(), item->StartTime(), item->Length());
+  const int64_t firstDay = DaysBetween(0, planner::GetFirstVisibleDay(p));
+  for (const DayItem& entry : index.ItemsOnDaysFromLast(firstDay, LastDayColumn(p) + 1)) {
+    const ItemPlacement placed = PlaceItem(p, entry.itemDate, entry.start, entry.length);
     if (!placed.drawn) continue;
+    const std::shared_ptr<clsScheduleEl>& item = items.At(entry.position);
     const ItemBox& b = placed.box;
     s.SetFillMode(FillMode::Solid);
     s.Rectangle(Px(b.left), Px(b.top), Px(b.left + b.width), Px(b.top + b.height));
     item->Internal().SetDrawLeft(Px(b.left));
     item->Internal().SetDrawTop(Px(b.top));
-    mDrawnHeights[i] = Px(b.height);
+    item->Internal().SetDrawSize(Px(b.width), Px(b.height));
+    mDrawnItems.push_back(item);
     s.SetFillMode(FillMode::Hollow);
     s.Rectangle(Px(b.left), Px(b.top), Px(b.left + b.width), Px(b.top + b.height));
   }

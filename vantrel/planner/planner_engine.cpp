@@ -19,9 +19,25 @@ PlannerEngine::PlannerEngine(const platform::Services& services, std::unique_ptr
     : mServices(services), mSite(std::move(site)) {
   if (!mSite) mSite = mServices.widgets->CreateControlSite(nullptr, kOwner);
   CreateChildren();
+  EnsureCategories();
+  LoadInitialValues();
+  // Only a control newly placed on a form sizes itself (InitProperties).
+  mAutoWidth = false;
+  UpdateFontMetrics();
+}
+
+void PlannerEngine::EnsureCategories() {
+  if (mCategories) return;
   mCategories = std::make_shared<clsCategoryCol>();
   mCategories->SetName(kCategoriesName);
-  UpdateFontMetrics();
+}
+
+void PlannerEngine::LoadInitialValues() {
+  for (const PlannerProperty& property : PlannerProperties()) {
+    const platform::PropertyDescriptor& d = *property.descriptor;
+    if (!d.setOnInit || d.defaultSource != platform::DefaultSource::Fixed) continue;
+    property.load(*this, grid::FromStoreValue(d.type, d.defaultValue));
+  }
 }
 
 PlannerEngine::~PlannerEngine() = default;
@@ -54,21 +70,8 @@ void PlannerEngine::CreateChildren() {
 
 void PlannerEngine::InitProperties() {
   ScheduleItems();
-  if (!mCategories) {
-    mCategories = std::make_shared<clsCategoryCol>();
-    mCategories->SetName(kCategoriesName);
-  }
-  mMinDate = defaults::kMinDate;
-  mMaxDate = defaults::kMaxDate;
-  mStartTime = defaults::kStartTime;
-  mDayLength = defaults::kDayLength;
-  mScheduleIncrement = defaults::kScheduleIncrement;
-  mApptColor = defaults::kApptColor;
-  mBackColor = defaults::kBackColor;
-  mForeColor = defaults::kForeColor;
-  mCategoryBar = defaults::kCategoryBar;
-  mUseOtherCategories = defaults::kUseOtherCategories;
-  mAutoWidth = defaults::kAutoWidth;
+  EnsureCategories();
+  LoadInitialValues();
   UpdateFontMetrics();
 }
 
@@ -143,6 +146,26 @@ void PlannerEngine::SetScheduleItems(const std::shared_ptr<clsScheduleCol>& item
     own.Add(item->Name(), item->ItemDate(), item->StartTime(), item->Length(), item->DisplayText(), item->Category(),
             item->Room());
   }
+  // Gathered with the hand-over, so that the first repaint costs no more than the next.
+  CurrentItemIndex();
+}
+
+// When the items changed, the last pass's boxes may belong to items since
+// copied over or edited: every item starts as not drawn.
+const PlannerItemIndex& PlannerEngine::CurrentItemIndex() {
+  const clsScheduleCol& items = *ScheduleItems();
+  if (!mItemIndex.IsCurrentFor(items)) {
+    for (int32_t position = 1; position <= items.Count(); ++position) MarkNotDrawn(*items.At(position));
+    mDrawnItems.clear();
+    mItemIndex.Build(items);
+  }
+  return mItemIndex;
+}
+
+void PlannerEngine::MarkNotDrawn(clsScheduleEl& item) {
+  item.Internal().SetDrawLeft(clsScheduleEl::kNotDrawn);
+  item.Internal().SetDrawTop(clsScheduleEl::kNotDrawn);
+  item.Internal().SetDrawSize(0, 0);
 }
 
 // ---- Geometry ----

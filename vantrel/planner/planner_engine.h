@@ -7,15 +7,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vantrel/core/color.h"
 #include "vantrel/core/event.h"
-#include "vantrel/grid/mark_batch.h"
+#include "vantrel/grid/category_lookup.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/schedule_items.h"
 #include "vantrel/planner/planner_events.h"
 #include "vantrel/planner/planner_geometry.h"
+#include "vantrel/planner/planner_item_index.h"
+#include "vantrel/planner/planner_property_table.h"
+#include "vantrel/planner/visible_marks.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/host_container.h"
 #include "vantrel/platform/property_store.h"
@@ -27,22 +31,6 @@
 #include "vantrel/platform/timer.h"
 
 namespace vantrel::planner {
-
-// Settings of a newly created planner.
-namespace defaults {
-inline constexpr Date kMinDate = 35796;  // 1 January 1998
-inline constexpr Date kMaxDate = 36160;  // 31 December 1998
-inline constexpr Date kStartTime = 0;
-inline constexpr int32_t kDayLength = 24;
-inline constexpr int32_t kScheduleIncrement = 30;
-inline constexpr Color kApptColor = 0x00FF0000;
-inline constexpr Color kBackColor = 0x0080FFFF;
-inline constexpr Color kForeColor = 0;
-inline constexpr bool kCategoryBar = true;
-inline constexpr bool kUseOtherCategories = true;
-inline constexpr bool kAutoWidth = true;
-inline constexpr bool kEnabled = true;
-}  // namespace defaults
 
 class PlannerEngine : public PlannerEvents {
  public:
@@ -159,8 +147,15 @@ class PlannerEngine : public PlannerEvents {
 
  private:
   void CreateChildren();
+  // The values of a new instance, from the property table.
+  void LoadInitialValues();
   void LayOut();
-  void NotifyHost(const char* propertyName) { mSite->PropertyChanged(propertyName); }
+  void NotifyHost(std::string_view propertyName) { mSite->PropertyChanged(std::string(propertyName)); }
+  // The common path of the setters: store, then what the property table says.
+  template <class T>
+  void WriteProperty(grid::PropertyId id, T& member, T value);
+  void RepaintAndNotify(grid::PropertyId id);
+  platform::PropertyValue StoreDefaultOf(const platform::PropertyDescriptor& descriptor) const;
   bool DisabledInRunMode() const;
   int32_t MinimumRowHeight() const;
   int32_t VScrollWidth() const;
@@ -169,10 +164,15 @@ class PlannerEngine : public PlannerEvents {
   void OnTimeThumb();
   void OnTipCheck();
   bool ShowCategoryTip(int32_t x, int32_t y);
-  void ReadCategories(const platform::PropertyStore& store);
-  void WriteCategories(platform::PropertyStore& store);
-  // Stores a StartTime already checked, lowering DayLength so the day ends by midnight.
-  void ApplyStartTime(Date value);
+  // A new empty list named "Categories" when the planner has none.
+  void EnsureCategories();
+  void ReadStoredProperties(const platform::PropertyStore& store);
+  void WriteStoredProperties(platform::PropertyStore& store);
+  // The index of the own items, gathered again when any item changed.
+  const PlannerItemIndex& CurrentItemIndex();
+  static void MarkNotDrawn(clsScheduleEl& item);
+  const std::vector<MarkSpan>& PlacedSpans(const PlannerState& p);
+  void AddMarks(const MarkKeys& keys, const std::vector<MarkSpan>& spans, grid::CategoryLookup& lookup, int32_t left);
 
   platform::Services mServices;
 
@@ -189,27 +189,37 @@ class PlannerEngine : public PlannerEvents {
   int32_t mControlWidth = 0;
   int32_t mControlHeight = 0;
 
-  Date mMinDate = defaults::kMinDate;
-  Date mMaxDate = defaults::kMaxDate;
-  Date mStartTime = defaults::kStartTime;
-  int32_t mDayLength = defaults::kDayLength;
-  int32_t mScheduleIncrement = defaults::kScheduleIncrement;
+  // The settings; a new engine takes their values from the property table.
+  Date mMinDate = 0;
+  Date mMaxDate = 0;
+  Date mStartTime = 0;
+  int32_t mDayLength = 0;
+  int32_t mScheduleIncrement = 0;
   int32_t mRowHeight = 0;
-  Color mApptColor = defaults::kApptColor;
-  Color mBackColor = defaults::kBackColor;
-  Color mForeColor = defaults::kForeColor;
-  bool mCategoryBar = defaults::kCategoryBar;
-  bool mUseOtherCategories = defaults::kUseOtherCategories;
+  Color mApptColor = 0;
+  Color mBackColor = 0;
+  Color mForeColor = 0;
+  bool mCategoryBar = false;
+  bool mUseOtherCategories = false;
   bool mAutoWidth = false;
   int32_t mColumnWidth = 0;
   int32_t mTimeMarginWidth = 0;
 
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsCategoryCol> mCategories;
-  // The height of each item's box as last drawn (index 0 unused), for the hit test.
-  std::vector<int32_t> mDrawnHeights;
-  // The category marks of the bar being drawn, each distinct mark painted once.
-  grid::MarkBatch mMarks;
+  PlannerItemIndex mItemIndex;
+  // Where the marks of each time span of the index go in one view.
+  struct SpanPlaces {
+    bool valid = false;
+    PlannerState state;
+    uint64_t generation = 0;
+    std::vector<MarkSpan> spans;
+  };
+  SpanPlaces mSpanPlaces;
+  // The items whose boxes the last pass drew: the next pass marks them not drawn.
+  std::vector<std::shared_ptr<clsScheduleEl>> mDrawnItems;
+  // The category marks of the bar being drawn that show in the picture.
+  VisibleMarks mMarks;
 
   bool mMouseDown = false;
   float mDownX = 0;
@@ -226,6 +236,8 @@ class PlannerEngine : public PlannerEvents {
   Connection mTimeThumb;
   Connection mTipTick;
   Connection mScreenKey;
+
+  friend const std::vector<PlannerProperty>& PlannerProperties();
 };
 
 }  // namespace vantrel::planner

@@ -97,19 +97,23 @@ void PlannerEngine::PointerMove(int16_t button, int16_t shift, float x, float y)
 
 // The hit box is the drawn box widened to the whole day column, down to the
 // drawn box's bottom: an item shorter than a row still has its box to click.
+// Only the boxes this planner drew count, first position first; an item the
+// host removed since is no longer there to hit.
 int32_t PlannerEngine::ItemHitBy(float x1, float y1, float x2, float y2) const {
   if (!mScheduleItems) return 0;
   const int32_t dayWidth = GetDayWidth();
-  const clsScheduleCol& items = *mScheduleItems;
-  for (int32_t i = 1; i <= items.Count(); ++i) {
-    const std::shared_ptr<clsScheduleEl> item = items.Item(Variant(i));
-    if (item->DrawLeft() == clsScheduleEl::kNotDrawn) continue;
-    const double left = item->DrawLeft();
-    const double top = item->DrawTop();
-    const int32_t height = static_cast<size_t>(i) < mDrawnHeights.size() ? mDrawnHeights[i] : 0;
-    if (Within(x1, left, left + dayWidth) && Within(x2, left, left + dayWidth) && Within(y1, top, top + height) &&
-        Within(y2, top, top + height))
-      return i;
+  // Drawn from the last position to the first.
+  for (auto drawn = mDrawnItems.rbegin(); drawn != mDrawnItems.rend(); ++drawn) {
+    const clsScheduleEl& item = **drawn;
+    const double left = item.DrawLeft();
+    const double top = item.DrawTop();
+    const int32_t height = item.DrawHeight();
+    if (!(Within(x1, left, left + dayWidth) && Within(x2, left, left + dayWidth) && Within(y1, top, top + height) &&
+          Within(y2, top, top + height)))
+      continue;
+    const clsScheduleCol& items = *mScheduleItems;
+    for (int32_t position = 1; position <= items.Count(); ++position)
+      if (items.At(position) == *drawn) return position;
   }
   return 0;
 }

@@ -1,19 +1,23 @@
 // The planner's properties: validate (a failure changes nothing), store,
-// repaint, tell the host; each property takes the steps that apply to it.
-// Kept together so that they can move onto the controls' descriptor table.
+// repaint, tell the host; the controls' property table says which of these
+// steps each property takes in the planner.
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "vantrel/core/arithmetic.h"
 #include "vantrel/core/error.h"
 #include "vantrel/core/error_numbers.h"
 #include "vantrel/core/serial_date_range.h"
 #include "vantrel/planner/planner_engine.h"
+#include "vantrel/planner/planner_property_table.h"
 
 namespace vantrel::planner {
 
 namespace {
+using grid::PropertyId;
+
 constexpr int32_t kIncrements[] = {5, 10, 15, 20, 30, 60};
 constexpr int32_t kDefaultIncrement = 30;
 constexpr int32_t kShortestDay = 1;
@@ -25,29 +29,39 @@ constexpr int32_t kMinutesPerHour = 60;
 int64_t MinutesLeftAfter(Date startTime) { return kMinutesPerDay - MinutesBetween(0, startTime); }
 }  // namespace
 
+template <class T>
+void PlannerEngine::WriteProperty(grid::PropertyId id, T& member, T value) {
+  member = std::move(value);
+  RepaintAndNotify(id);
+}
+
+void PlannerEngine::RepaintAndNotify(grid::PropertyId id) {
+  const platform::PropertyDescriptor& descriptor = grid::DescriptorOf(id);
+  const platform::WriteEffects effects = descriptor.EffectsFor(platform::ControlKind::WeekPlanner);
+  if (effects & platform::kRepaint) Refresh();
+  if (effects & platform::kNotify) NotifyHost(descriptor.name);
+}
+
+// Rows never get lower than the font needs.
 void PlannerEngine::SetRowHeight(int32_t value) {
-  mRowHeight = std::max(value, MinimumRowHeight());
-  Refresh();
+  WriteProperty(PropertyId::RowHeight, mRowHeight, std::max(value, MinimumRowHeight()));
 }
 
-void PlannerEngine::SetBackColor(Color value) {
-  mBackColor = value;
-  Refresh();
-  NotifyHost("BackColor");
+void PlannerEngine::SetBackColor(Color value) { WriteProperty(PropertyId::BackColor, mBackColor, value); }
+void PlannerEngine::SetForeColor(Color value) { WriteProperty(PropertyId::ForeColor, mForeColor, value); }
+void PlannerEngine::SetApptColor(Color value) { WriteProperty(PropertyId::ApptColor, mApptColor, value); }
+void PlannerEngine::SetCategoryBar(bool value) { WriteProperty(PropertyId::CategoryBar, mCategoryBar, value); }
+void PlannerEngine::SetUseOtherCategories(bool value) {
+  WriteProperty(PropertyId::UseOtherCategories, mUseOtherCategories, value);
 }
-
-void PlannerEngine::SetForeColor(Color value) {
-  mForeColor = value;
-  Refresh();
-  NotifyHost("ForeColor");
-}
+// The width follows at the next resize.
+void PlannerEngine::SetAutoWidth(bool value) { WriteProperty(PropertyId::AutoWidth, mAutoWidth, value); }
 
 bool PlannerEngine::Enabled() const { return mSite->Enabled(); }
 
 void PlannerEngine::SetEnabled(bool value) {
   mSite->SetEnabled(value);
-  Refresh();
-  NotifyHost("Enabled");
+  RepaintAndNotify(PropertyId::Enabled);
 }
 
 platform::FontPtr PlannerEngine::Font() const { return mScreen->Font(); }
@@ -57,24 +71,19 @@ void PlannerEngine::SetFont(platform::FontPtr font) {
   mScreen->SetFont(font);
   mText->SetFont(font);
   UpdateFontMetrics();
-  Refresh();
-  NotifyHost("Font");
+  RepaintAndNotify(PropertyId::Font);
 }
 
 void PlannerEngine::SetMinDate(Date value) {
   RequireSerialDate(value);
   if (DaysBetween(value, mMaxDate) < 0) throw Error(errnum::kMinDateAfterMaxDate);
-  mMinDate = value;
-  Refresh();
-  NotifyHost("MinDate");
+  WriteProperty(PropertyId::MinDate, mMinDate, value);
 }
 
 void PlannerEngine::SetMaxDate(Date value) {
   RequireSerialDate(value);
   if (DaysBetween(mMinDate, value) < 0) throw Error(errnum::kMaxDateBeforeMinDate);
-  mMaxDate = value;
-  Refresh();
-  NotifyHost("MaxDate");
+  WriteProperty(PropertyId::MaxDate, mMaxDate, value);
 }
 
 void PlannerEngine::SetMinMaxDate(Date minDate, Date maxDate) {
@@ -98,57 +107,23 @@ void PlannerEngine::SetStartTime(Date value) {
     const int64_t hours = IntDiv(left, kMinutesPerHour);
     if (hours < kShortestDay || hours > kLongestDay) throw Error(errnum::kDayLengthOutOfRange);
   }
-  ApplyStartTime(value);
-}
-
-void PlannerEngine::ApplyStartTime(Date value) {
   mStartTime = value;
-  const int64_t left = MinutesLeftAfter(value);
   if (left < static_cast<int64_t>(mDayLength) * kMinutesPerHour)
     SetDayLength(static_cast<int32_t>(IntDiv(left, kMinutesPerHour)));
-  Refresh();
-  NotifyHost("StartTime");
+  RepaintAndNotify(PropertyId::StartTime);
 }
 
 void PlannerEngine::SetDayLength(int32_t value) {
   if (value < kShortestDay || value > kLongestDay) throw Error(errnum::kDayLengthOutOfRange);
   if (MinutesLeftAfter(mStartTime) < static_cast<int64_t>(value) * kMinutesPerHour)
     throw Error(errnum::kDayLengthOverlapsNextDay);
-  mDayLength = value;
-  Refresh();
-  NotifyHost("DayLength");
-}
-
-void PlannerEngine::SetApptColor(Color value) {
-  mApptColor = value;
-  Refresh();
-  NotifyHost("ApptColor");
+  WriteProperty(PropertyId::DayLength, mDayLength, value);
 }
 
 void PlannerEngine::SetScheduleIncrement(int32_t value) {
   if (std::find(std::begin(kIncrements), std::end(kIncrements), value) == std::end(kIncrements))
     value = kDefaultIncrement;
-  mScheduleIncrement = value;
-  Refresh();
-  NotifyHost("ScheduleIncrement");
-}
-
-void PlannerEngine::SetCategoryBar(bool value) {
-  mCategoryBar = value;
-  Refresh();
-  NotifyHost("CategoryBar");
-}
-
-void PlannerEngine::SetUseOtherCategories(bool value) {
-  mUseOtherCategories = value;
-  Refresh();
-  NotifyHost("UseOtherCategories");
-}
-
-// The width follows at the next resize.
-void PlannerEngine::SetAutoWidth(bool value) {
-  mAutoWidth = value;
-  NotifyHost("AutoWidth");
+  WriteProperty(PropertyId::ScheduleIncrement, mScheduleIncrement, value);
 }
 
 }  // namespace vantrel::planner
