@@ -37,6 +37,9 @@ class GridPropertyWidget : public GridControlWidget {
   Q_PROPERTY(bool CategoryBar READ CategoryBar WRITE SetCategoryBar)
   Q_PROPERTY(bool AllowAddDialog READ AllowAddDialog WRITE SetAllowAddDialog)
   Q_PROPERTY(bool UseOtherCategories READ UseOtherCategories WRITE SetUseOtherCategories)
+  // The rooms, categories and other-category groups, as the list keys of the
+  // property store in its text form (property_store_text.h).
+  Q_PROPERTY(QString DesignLists READ DesignLists WRITE SetDesignLists)
 
  public:
   uint BackColor() const { return Get<Color>(grid::PropertyId::BackColor); }
@@ -85,6 +88,8 @@ class GridPropertyWidget : public GridControlWidget {
   void SetAllowAddDialog(bool v) { Set<bool>(grid::PropertyId::AllowAddDialog, v); }
   bool UseOtherCategories() const { return Get<bool>(grid::PropertyId::UseOtherCategories); }
   void SetUseOtherCategories(bool v) { Set<bool>(grid::PropertyId::UseOtherCategories, v); }
+  QString DesignLists() const;
+  void SetDesignLists(const QString& lists);
 
  protected:
   using GridControlWidget::GridControlWidget;
