@@ -24,8 +24,6 @@
 namespace vantrel::qt {
 namespace {
 
-const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new testing::QtApplicationEnvironment);
-
 constexpr int kSplashWaitMilliseconds = 5000;
 constexpr int kWatchIntervalMilliseconds = 20;
 
