@@ -20,19 +20,19 @@ namespace {
 
 // The window's fixed layout, in twips; the heights that depend on the texts
 // are set when it loads.
-constexpr int32_t kClientWidth = 5730;
+constexpr int32_t kClientWidth = 6600;
 constexpr platform::TwipsRect kIconPlace{240, 240, 480, 480};
 constexpr int32_t kTextLeft = 1050;
-constexpr int32_t kTextWidth = 4440;
+constexpr int32_t kTextWidth = 5310;
 constexpr platform::TwipsRect kTitlePlace{kTextLeft, 240, kTextWidth, 480};
 constexpr platform::TwipsRect kVersionPlace{kTextLeft, 780, kTextWidth, 225};
 constexpr int32_t kWebAddressHeight = 255;
 constexpr int32_t kLineLeft = 225;
-constexpr int32_t kLineRight = 5505;
+constexpr int32_t kLineRight = 6375;
 constexpr int32_t kDisclaimerLeft = 255;
-constexpr int32_t kDisclaimerWidth = 3870;
+constexpr int32_t kDisclaimerWidth = 4650;
 constexpr int32_t kDisclaimerHeight = 825;
-constexpr int32_t kButtonLeft = 4260;
+constexpr int32_t kButtonLeft = 5115;
 constexpr int32_t kButtonWidth = 1245;
 constexpr int32_t kButtonHeight = 345;
 

@@ -10,10 +10,14 @@ namespace {
 
 constexpr int kColorButton = 2;
 constexpr int kRemoveButton = 3;
-constexpr int32_t kColorLeft = 5040;
-constexpr int32_t kColorTop = 2760;
+// The colour of the selected category shows below the list, under its label.
+constexpr int32_t kColorLeft = 120;
+constexpr int32_t kColorLabelTop = 2955;
+constexpr int32_t kColorLabelWidth = 4695;
+constexpr int32_t kColorLabelHeight = 255;
+constexpr int32_t kColorTop = 3210;
 constexpr int32_t kColorWidth = 1215;
-constexpr int32_t kColorHeight = 375;
+constexpr int32_t kColorHeight = 255;
 
 NamedListTexts CategoryTexts() {
   return {"Category", "Enter the new name of the category.", "Edit Category",
@@ -24,7 +28,7 @@ NamedListTexts CategoryTexts() {
 NamedListLayout CategoryLayout() {
   NamedListLayout layout;
   layout.listName = "lstCategory";
-  layout.list = {120, 1080, 4695, 2295};
+  layout.list = {120, 1080, 4695, 1815};
   layout.buttonLeft = 5040;
   layout.buttonTop = 120;
   layout.editIndex = 1;
@@ -45,7 +49,7 @@ pagCategories::pagCategories(const platform::Services& services, platform::Conta
   mLblList = MakeLabel(widgets, Parent(), "lblCategories", "Categories", {120, 825, 4695, 255});
   AddArrayButton(kColorButton, "&Color");
   mLblSelectedColor = MakeLabel(widgets, Parent(), "lblSelectedColor", "Selected Category Color",
-                                {kColorLeft, kColorTop - 255, kColorWidth + 600, 255});
+                                {kColorLeft, kColorLabelTop, kColorLabelWidth, kColorLabelHeight});
   mPicColor = widgets.CreatePictureBox(Parent(), "picColor");
   mPicColor->Move({kColorLeft, kColorTop, kColorWidth, kColorHeight});
 

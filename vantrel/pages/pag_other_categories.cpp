@@ -24,7 +24,13 @@ constexpr int32_t kButtonStep = 330;
 constexpr int32_t kLabelHeight = 255;
 constexpr int32_t kGroupLabelTop = 0;
 constexpr int32_t kElementLabelTop = 1320;
-constexpr int32_t kColorLabelTop = 2880;
+// The colour of the selected element shows below the tree, under its label.
+constexpr int32_t kTreeHeight = 2775;
+constexpr int32_t kColorLeft = 120;
+constexpr int32_t kColorLabelTop = 2955;
+constexpr int32_t kColorLabelWidth = 4695;
+constexpr int32_t kColorTop = 3210;
+constexpr int32_t kColorHeight = 255;
 
 constexpr const char* kRenamePrompt = "Enter the new name of the category.";
 constexpr const char* kGroupTaken = "The specified category name already exists. Category names must be unique.";
@@ -80,7 +86,7 @@ pagOtherCategories::pagOtherCategories(const platform::Services& services, platf
       mCopy(std::make_unique<clsSchCategorySuperCol>()) {
   platform::WidgetFactory& widgets = *Services().widgets;
   mTree = widgets.CreateTreeView(Parent(), "tvwCategory");
-  mTree->Move({120, 120, 4695, 3255});
+  mTree->Move({120, 120, 4695, kTreeHeight});
   mLblGroups = MakeLabel(widgets, Parent(), "lblCategories", "Categories",
                          {kButtonLeft, kGroupLabelTop + 120, kButtonWidth, kLabelHeight});
   mLblElements = MakeLabel(widgets, Parent(), "lblElements", "Elements",
@@ -99,9 +105,9 @@ pagOtherCategories::pagOtherCategories(const platform::Services& services, platf
   button(ElementColor, "&Color", elementTop + 2 * kButtonStep);
   button(ElementRemove, "&Remove", elementTop + 3 * kButtonStep);
   mLblSelectedColor = MakeLabel(widgets, Parent(), "lblSelectedColor", "Selected Category Color",
-                                {kButtonLeft, kColorLabelTop, kButtonWidth + 600, kLabelHeight});
+                                {kColorLeft, kColorLabelTop, kColorLabelWidth, kLabelHeight});
   mPicColor = widgets.CreatePictureBox(Parent(), "picColor");
-  mPicColor->Move({kButtonLeft, kColorLabelTop + kLabelHeight, kButtonWidth, kButtonHeight});
+  mPicColor->Move({kColorLeft, kColorTop, kButtonWidth, kColorHeight});
 
   mConnections.push_back(mTree->NodeClick.Connect([this] { UpdateButtons(); }));
   mConnections.push_back(cmdButton(GroupAdd).Click.Connect([this] { GroupAdd_Click(); }));
