@@ -2,6 +2,7 @@
 // The public interface of the library in one include.
 
 #include "vantrel/dialogs/about_box.h"
+#include "vantrel/dialogs/standard_dialogs.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/grid/schedule.h"
 #include "vantrel/model/categories.h"

@@ -106,8 +106,26 @@ void DemoWindow::BuildMenu() {
   add(kSaveCommand, tr("&Save"), QKeySequence::Save, [this] { Save(Current()); });
   add(kSaveAsCommand, tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(Current()); });
   add(kCloseCommand, tr("&Close"), QKeySequence::Close, [this] { Close(); });
+  BuildCalendarCommands(*file);
   file->addSeparator();
   add(kExitCommand, tr("E&xit"), QKeySequence::Quit, [this] { close(); });
+}
+
+void DemoWindow::BuildCalendarCommands(QMenu& file) {
+  CalendarHost host;
+  host.window = this;
+  host.current = [this]() -> qt::GridControlWidget& { return *Current().widget; };
+  host.mayReplace = [this] { return MayDiscard(Current()); };
+  host.replaced = [this] {
+    Current().path.clear();
+    Current().sample = false;
+    UpdateTitle();
+  };
+  host.grids = {day_, room_};
+  calendar_ = new CalendarCommands(std::move(host), std::make_unique<QtCalendarPrompts>());
+  file.addSeparator();
+  calendar_->AddFileCommands(file);
+  calendar_->AddViewCommands(*menuBar()->addMenu(tr("&View")));
 }
 
 void DemoWindow::ShowTab(int index) {

@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "demo/calendar_commands.h"
 #include "demo/demo_prompts.h"
 
+class QMenu;
 class QTabWidget;
 
 namespace vantrel::qt {
@@ -46,6 +48,8 @@ class DemoWindow : public QMainWindow {
   void ShowTab(int index);
   // The file the schedule in front came from or was last saved to; empty when it has none.
   const QString& CurrentPath() const;
+  // File > Import and Export (.ics), View > Side by side.
+  CalendarCommands& Calendar() const { return *calendar_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -60,6 +64,7 @@ class DemoWindow : public QMainWindow {
   };
 
   void BuildMenu();
+  void BuildCalendarCommands(QMenu& file);
   Document& Current();
   const Document& Current() const;
   QString NameOf(const Document& document) const;
@@ -83,6 +88,7 @@ class DemoWindow : public QMainWindow {
   qt::RoomScheduleWidget* room_;
   qt::WeekPlannerWidget* planner_;
   std::array<Document, 2> documents_;
+  CalendarCommands* calendar_ = nullptr;
 };
 
 }  // namespace vantrel::demo

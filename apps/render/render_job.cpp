@@ -12,6 +12,7 @@
 #include "render/empty_grid_check.h"
 #include "render/render_options.h"
 #include "render/stderr_message_boxes.h"
+#include "sample/item_days.h"
 #include "sample/sample_schedule.h"
 #include "vantrel/files/file_ops.h"
 #include "vantrel/grid/detail/engine_access.h"
@@ -68,16 +69,7 @@ bool ImportCalendar(grid::GridEngine& engine, const std::string& path, bool room
     for (const auto& skipped : report.skipped)
       std::fprintf(stderr, "vantrel-render: skipped %s: %s\n", skipped.what.c_str(), skipped.reason.c_str());
     // A calendar has no view settings: show the days its items are on.
-    const auto& items = *engine.ScheduleItems();
-    if (items.Count() > 0) {
-      Date first = items.At(1)->ItemDate();
-      Date last = first;
-      for (int32_t position = 2; position <= items.Count(); ++position) {
-        first = std::min(first, items.At(position)->ItemDate());
-        last = std::max(last, items.At(position)->ItemDate());
-      }
-      engine.SetMinMaxDate(DateOnly(first), DateOnly(last));
-    }
+    if (const auto days = sample::ItemDays(*engine.ScheduleItems())) engine.SetMinMaxDate(days->first, days->second);
     return true;
   } catch (const Error& error) {
     Fail(path + ": " + error.Description());
@@ -126,6 +118,7 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes, const 
   }
   if (options.output.empty()) return kExitSuccess;
 
+  if (options.sideBySide) control.SetOverlapLayout(olSideBySide);
   control.Resize(options.width, options.height);
   if (!ScrollTo(engine.HScroll(), "--scroll-x", options.scrollX)) return kExitFailure;
   if (!ScrollTo(engine.VScroll(), "--scroll-y", options.scrollY)) return kExitFailure;

@@ -20,7 +20,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: vantrel-render FILE -o OUT.png [--room | --day | --planner] [--width W --height H] [--scroll-x N --scroll-y N]\n"
+  return "usage: vantrel-render FILE -o OUT.png [--room | --day | --planner] [--side-by-side] [--width W --height H] [--scroll-x N --scroll-y N]\n"
          "       vantrel-render --demo [--room | --planner] [-o OUT.png] [--save FILE.sch] [--width W --height H] ...\n"
          "\n"
          "Renders a schedule file, or with --demo a built-in sample fortnight, to a PNG picture of\n"
@@ -31,6 +31,8 @@ std::string UsageText() {
          "  --room          draw a room grid (RoomSchedule), whatever the file holds\n"
          "  --day           draw a day grid (Schedule), whatever the file holds\n"
          "  --planner       draw the week planner (WeekPlanner) on the schedule's first week\n"
+         "  --side-by-side  lay overlapping items out side by side in their day or room column\n"
+         "                  (OverlapLayout olSideBySide) instead of stacking them\n"
          "  --save F        save the schedule to the schedule file F (with --demo: a sample\n"
          "                  file of the day grid, or of the room grid with --room)\n"
          "  --width W       control width in pixels (default 1280)\n"
@@ -73,6 +75,8 @@ std::variant<RenderOptions, std::string> ParseOptions(int argc, const char* cons
       options.save = std::string(*text);
     } else if (arg == "--planner") {
       options.planner = true;
+    } else if (arg == "--side-by-side") {
+      options.sideBySide = true;
     } else if (arg == "-o" || arg == "--output") {
       const auto text = value();
       if (!text || text->empty()) return std::string(arg) + " needs a file name";
@@ -94,6 +98,7 @@ std::variant<RenderOptions, std::string> ParseOptions(int argc, const char* cons
   if (options.help) return options;
   if (options.demo && !options.file.empty()) return std::string("give either a schedule file or --demo, not both");
   if (!options.demo && options.file.empty()) return std::string("no schedule file given (or --demo)");
+  if (options.sideBySide && options.planner) return std::string("--side-by-side lays out a grid, not the planner");
   if (options.output.empty() && options.save.empty()) return std::string("no output file given (-o OUT.png)");
   return options;
 }

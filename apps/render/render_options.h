@@ -16,6 +16,7 @@ struct RenderOptions {
   bool demo = false;
   GridChoice grid = GridChoice::FromFile;
   bool planner = false;  // draw the week planner on the schedule's first week
+  bool sideBySide = false;  // lay overlapping items out side by side
   bool help = false;
   std::string output;  // the PNG; may be left out when the schedule is saved
   std::string save;    // where to save the schedule, empty for no saving

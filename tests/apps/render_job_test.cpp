@@ -16,6 +16,7 @@
 #include "vantrel/grid/schedule_file_session.h"
 #include "vantrel/model/properties.h"
 #include "vantrel/platform/font.h"
+#include "vantrel/platform/raster/png_writer.h"
 
 namespace vantrel::render {
 namespace {
@@ -151,6 +152,20 @@ TEST_F(RenderJobTest, AnOrdinaryFileDrawsWithoutComplaint) {
   EXPECT_TRUE(std::filesystem::is_regular_file(png));
 }
 
+TEST_F(RenderJobTest, SideBySideDrawsTheSampleDifferentlyFromStacking) {
+  for (const char* grid : {"--day", "--room"}) {
+    SCOPED_TRACE(grid);
+    const std::string stacked = File("stacked.png");
+    const std::string sideBySide = File("side.png");
+    ASSERT_EQ(RunTool({"--demo", grid, "-o", stacked}).status, kExitSuccess);
+    const RunResult result = RunTool({"--demo", grid, "--side-by-side", "-o", sideBySide});
+    ASSERT_EQ(result.status, kExitSuccess) << result.err;
+    EXPECT_EQ(result.err, "");
+    // The sample has overlapping items, so the pictures differ.
+    EXPECT_FALSE(platform::raster::ReadPng(stacked) == platform::raster::ReadPng(sideBySide));
+  }
+}
+
 TEST_F(RenderJobTest, TheKeptSampleFilesAreOfTheirKinds) {
   const std::string examples = std::string(VANTREL_TEST_DATA) + "/../../examples/";
   EXPECT_EQ(FileOps::KindOfScheduleFile(examples + "day.sch"), ScheduleFileKind::Day);
@@ -163,6 +178,7 @@ TEST_F(RenderJobTest, CommandLineMistakesAreUsageErrors) {
       {"--demo", "-o", File("a.png"), "--room", "--day"},
       {"--demo", "--save"},
       {"--demo", "x.sch", "-o", File("a.png")},
+      {"--demo", "--planner", "--side-by-side", "-o", File("a.png")},
   };
   for (const auto& args : cases) {
     const RunResult result = RunTool(args);

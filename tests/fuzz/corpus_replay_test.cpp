@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/ical_import_check.h"
 #include "checks/load_file_check.h"
 #include "checks/locale_text_check.h"
 #include "checks/property_store_check.h"
@@ -57,6 +58,10 @@ TEST(CorpusReplay, PropertyStore) {
 
 TEST(CorpusReplay, LocaleText) {
   EXPECT_GT(Replay("locale_text", CheckLocaleText), 0u);
+}
+
+TEST(CorpusReplay, IcalImport) {
+  EXPECT_GT(Replay("ical_import", CheckIcalImport), 0u);
 }
 
 class LoadFileReplay : public ::testing::Test {

@@ -57,6 +57,7 @@ class GridPropertyStoreTest : public GridFixture {
     c->SetCategoryBar(false);
     c->SetAllowAddDialog(false);
     c->SetUseOtherCategories(false);
+    c->SetOverlapLayout(olSideBySide);
     c->SetEnabled(false);
     c->Categories()->SetName("Kinds");
     c->Categories()->Add("Work", 0x000000FF);
@@ -90,7 +91,8 @@ TEST_F(GridPropertyStoreTest, KeysAreWrittenInTableOrderThenTheLists) {
       "BackColor", "ForeColor", "Enabled", "Font", "RowHeight", "MinDate", "StartTime", "MaxDate", "DayLength",
       "ApptBackColor", "ApptForeColor", "AllowDelete", "ScheduleIncrement", "AllowEdit", "AllowProperties",
       "AllowMove", "AutoSelect", "HiliteBackColor", "HiliteForeColor", "ConflictWarn", "AllowAdd",
-      "HeaderDateFormat", "CategoryBar", "AllowAddDialog", "UseOtherCategories", "CategoryName", "CategoryCount",
+      "HeaderDateFormat", "CategoryBar", "AllowAddDialog", "UseOtherCategories", "OverlapLayout",
+      "CategoryName", "CategoryCount",
       "CategoryName(1)", "CategoryColor(1)", "CategoryName(2)", "CategoryColor(2)", "CategoryOtherCount",
       "CategoryOtherName(1)", "CategoryOtherCount(1)", "CategoryOther(1).ElementName(1)",
       "CategoryOther(1).ElementColor(1)", "CategoryOther(1).ElementName(2)", "CategoryOther(1).ElementColor(2)",
@@ -275,6 +277,19 @@ TEST_F(GridPropertyStoreTest, IndexedKeysAreThePrefixTheNumberAndAParenthesis) {
   EXPECT_EQ(platform::IndexedKey("CategoryName(", 3), "CategoryName(3)");
   EXPECT_EQ(platform::IndexedKey("RoomName(", 120), "RoomName(120)");
   EXPECT_EQ(platform::NestedKey("CategoryOther(", 2, ").ElementName(", 5), "CategoryOther(2).ElementName(5)");
+}
+
+
+// A stored layout value this library never writes (a damaged or foreign
+// store) reads as the classic layout rather than as a value no setter takes.
+TEST_F(GridPropertyStoreTest, AnUnknownStoredOverlapLayoutReadsAsStacked) {
+  for (const int32_t stored : {int32_t{olSideBySide}, 7, -1}) {
+    SCOPED_TRACE(stored);
+    MemoryPropertyStore store;
+    store.WriteLong("OverlapLayout", stored, 0);
+    EXPECT_EQ(Read<Schedule>(store)->OverlapLayout(), stored == olSideBySide ? olSideBySide : olStacked);
+  }
+  EXPECT_TRUE(ErrorTexts().empty());
 }
 
 }  // namespace

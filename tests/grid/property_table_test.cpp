@@ -56,6 +56,7 @@ const std::vector<ExpectedEffects>& EffectLetters() {
       {PropertyId::CategoryBar, "CategoryBar", "SRDN", "SRDN"},
       {PropertyId::AllowAddDialog, "AllowAddDialog", "SN", "SRN"},
       {PropertyId::UseOtherCategories, "UseOtherCategories", "SRDN", "SRDN"},
+      {PropertyId::OverlapLayout, "OverlapLayout", "SDN", "SDN"},
   };
   return table;
 }
@@ -96,6 +97,8 @@ SettingValue OtherValue(PropertyId id) {
       return int32_t{sch15Minute};
     case PropertyId::HeaderDateFormat:
       return std::string("dd/mm");
+    case PropertyId::OverlapLayout:
+      return int32_t{olSideBySide};
     default:
       return false;
   }
@@ -234,6 +237,10 @@ std::vector<Refusal> Refusals() {
        errnum::kOverflow},
       {"MinDate 1e300", ControlKind::Schedule, none, PropertyId::MinDate, Date{1e300}, errnum::kOverflow},
       {"Font none", ControlKind::Schedule, none, PropertyId::Font, platform::FontPtr{}, errnum::kObjectNotSet},
+      {"OverlapLayout 2", ControlKind::Schedule, none, PropertyId::OverlapLayout, int32_t{2},
+       errnum::kInvalidPropertyValue},
+      {"OverlapLayout -1", ControlKind::RoomSchedule, none, PropertyId::OverlapLayout, int32_t{-1},
+       errnum::kInvalidPropertyValue},
   };
 }
 

@@ -1,7 +1,9 @@
-// The items as boxes in the grid. Every item of a day or room gets the full
-// column width; overlapping items are painted over one another from the
-// highest index down, so the lower index ends on top. Each drawn item records
-// where its box went (DrawLeft, DrawTop): that is what the pointer hit test uses.
+// The items as boxes in the grid. In the classic layout every item of a day or
+// room gets the full column width; overlapping items are painted over one
+// another from the highest index down, so the lower index ends on top. Side by
+// side, each item gets the lanes of its column that its overlaps leave it.
+// Each drawn item records where its box went (DrawLeft, DrawTop and its size):
+// that is what the pointer hit test, the highlight and the drag use.
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/item_facts.h"
@@ -36,6 +38,8 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
     const bool hilite = highlight && mAutoSelect;
     const Color fill = hilite ? mHiliteBackColor : mApptBackColor;
     const Color text = hilite ? mHiliteForeColor : itemTextColor;
+    const bool sideBySide = mOverlapLayout == olSideBySide;
+    if (index == 0) LayOutLanesInView(g, pass, facts);
 
     // A full pass indexes what it draws for the pointer; a pass that fails
     // leaves the index to the walk over every item.
@@ -50,7 +54,9 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
       // Most items of a long schedule lie on other days: they stop at the column test.
       if (column < pass.columns.first || column > pass.columns.last) continue;
       const int64_t row = facts ? facts->RowOf(i) : ItemRowInPass(g, pass, item->StartTime());
-      const std::optional<ItemBox> box = LayoutItemBoxAtRow(g, pass, column, row, item->Length());
+      const std::optional<ItemBox> box =
+          sideBySide ? LayoutItemBoxInLane(g, pass, column, row, item->Length(), LaneOf(i, g, pass))
+                     : LayoutItemBoxAtRow(g, pass, column, row, item->Length());
       if (!box) continue;
       const int left = box->left;
       const int top = box->top;

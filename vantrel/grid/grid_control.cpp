@@ -90,6 +90,8 @@ bool GridControl::CategoryBar() const { return engine_->CategoryBar(); }
 void GridControl::SetCategoryBar(bool value) { engine_->SetCategoryBar(value); }
 bool GridControl::UseOtherCategories() const { return engine_->UseOtherCategories(); }
 void GridControl::SetUseOtherCategories(bool value) { engine_->SetUseOtherCategories(value); }
+int32_t GridControl::OverlapLayout() const { return engine_->OverlapLayout(); }
+void GridControl::SetOverlapLayout(int32_t value) { engine_->SetOverlapLayout(value); }
 bool GridControl::Enabled() const { return engine_->Enabled(); }
 void GridControl::SetEnabled(bool value) { engine_->SetEnabled(value); }
 platform::FontPtr GridControl::Font() const { return engine_->Font(); }

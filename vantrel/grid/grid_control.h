@@ -11,6 +11,7 @@
 #include "vantrel/core/color.h"
 #include "vantrel/core/serial_date.h"
 #include "vantrel/grid/grid_events.h"
+#include "vantrel/grid/overlap_layout.h"
 #include "vantrel/grid/schedule_increment.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/model/conflicts.h"
@@ -110,6 +111,9 @@ class GridControl {
   void SetCategoryBar(bool value);
   bool UseOtherCategories() const;
   void SetUseOtherCategories(bool value);
+  // How items whose times overlap share a column: olStacked (the default) or olSideBySide.
+  int32_t OverlapLayout() const;
+  void SetOverlapLayout(int32_t value);
   bool Enabled() const;
   void SetEnabled(bool value);
   platform::FontPtr Font() const;

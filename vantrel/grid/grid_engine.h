@@ -13,15 +13,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "vantrel/grid/about_window.h"
 #include "vantrel/grid/drawn_item_index.h"
+#include "vantrel/grid/drawn_lanes.h"
 #include "vantrel/grid/grid_events.h"
 #include "vantrel/grid/grid_geometry.h"
 #include "vantrel/grid/hit_test.h"
 #include "vantrel/grid/item_facts.h"
 #include "vantrel/grid/mark_batch.h"
 #include "vantrel/grid/property_table.h"
+#include "vantrel/grid/side_by_side_layout.h"
 #include "vantrel/model/categories.h"
 #include "vantrel/core/color.h"
 #include "vantrel/model/conflicts.h"
@@ -140,6 +144,9 @@ class GridEngine : public GridEvents {
   void SetCategoryBar(bool value);
   bool UseOtherCategories() const { return mUseOtherCategories; }
   void SetUseOtherCategories(bool value);
+  // olStacked or olSideBySide (overlap_layout.h); anything else is refused.
+  int32_t OverlapLayout() const { return mOverlapLayout; }
+  void SetOverlapLayout(int32_t value);
   // The control's own enabled state, as the host sees it.
   bool Enabled() const;
   void SetEnabled(bool value);
@@ -239,6 +246,15 @@ class GridEngine : public GridEvents {
   void ListenToRooms();
   void OnItemsChanged();
   void DrawHeaders();
+  // The side-by-side places of the items in columns first..last, as
+  // (position, place) in collection order (lane_places.cpp).
+  std::vector<std::pair<int32_t, LanePlace>> LayOutColumns(int64_t first, int64_t last, const GridState& g,
+                                                           const ItemPass& pass, const ItemFacts* facts) const;
+  // A full pass: lays out the columns in view and keeps the places (none
+  // with the classic layout).
+  void LayOutLanesInView(const GridState& g, const ItemPass& pass, const ItemFacts* facts);
+  // The place of the item at `index`: kept by the last full pass, or its column laid out again.
+  LanePlace LaneOf(int32_t index, const GridState& g, const ItemPass& pass) const;
   // Gathers the items' facts once for the item passes of a repaint.
   void GatherSharedFacts();
   // The facts a pass needs: those of the repaint when they cover it, gathered now otherwise.
@@ -321,6 +337,7 @@ class GridEngine : public GridEvents {
   bool mConflictWarn = false;
   bool mCategoryBar = false;
   bool mUseOtherCategories = false;
+  int32_t mOverlapLayout = 0;
 
   std::shared_ptr<clsScheduleEl> mSelectedItem;
   std::shared_ptr<clsProperties> mSettings;
@@ -338,6 +355,8 @@ class GridEngine : public GridEvents {
   // gathered it for them (outside a repaint each pass gathers its own).
   ItemFacts mFacts;
   bool mFactsShared = false;
+  // The lanes of the last full pass, for the items drawn on their own.
+  DrawnLanes mDrawnLanes;
 
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsCategoryCol> mCategories;

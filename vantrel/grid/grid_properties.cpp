@@ -91,6 +91,10 @@ void GridEngine::SetCategoryBar(bool value) { WriteProperty(PropertyId::Category
 void GridEngine::SetUseOtherCategories(bool value) {
   WriteProperty(PropertyId::UseOtherCategories, mUseOtherCategories, value);
 }
+void GridEngine::SetOverlapLayout(int32_t value) {
+  if (value != olStacked && value != olSideBySide) throw Error(errnum::kInvalidPropertyValue);
+  WriteProperty(PropertyId::OverlapLayout, mOverlapLayout, value);
+}
 void GridEngine::SetHeaderDateFormat(std::string value) {
   WriteProperty(PropertyId::HeaderDateFormat, mHeaderDateFormat, std::move(value));
 }

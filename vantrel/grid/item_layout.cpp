@@ -61,13 +61,21 @@ std::optional<ItemBox> LayoutItemBox(const GridState& g, const ItemPass& pass, i
 
 std::optional<ItemBox> LayoutItemBoxAtRow(const GridState& g, const ItemPass& pass, int64_t column, int64_t row,
                                           int32_t length) {
+  return LayoutItemBoxInLane(g, pass, column, row, length, LanePlace{});
+}
+
+std::optional<ItemBox> LayoutItemBoxInLane(const GridState& g, const ItemPass& pass, int64_t column, int64_t row,
+                                           int32_t length, const LanePlace& place) {
   if (column < pass.columns.first || column > pass.columns.last) return std::nullopt;
   const int64_t end = row + IntDiv(length, g.scheduleIncrement);
   if (!ItemRowsVisible(pass, row, end)) return std::nullopt;
 
-  const int64_t left = pass.columnsLeft + (column - pass.columns.first) * g.columnWidth + kBoxInset;
-  int64_t width = g.columnWidth - 2 * kBoxInset;
+  const LaneSlice slice = SliceOfLane(g.columnWidth - 2 * kBoxInset, place);
+  const int64_t left = pass.columnsLeft + (column - pass.columns.first) * g.columnWidth + kBoxInset + slice.left;
+  int64_t width = slice.width;
   if (left + width > g.surfaceWidth) width = g.surfaceWidth - left;
+  // A lane squeezed to nothing, or wholly past the surface's edge, shows nothing to draw or hit.
+  if (place.lanes > 1 && width <= 0) return std::nullopt;
   int64_t top = pass.headerHeight + (row - pass.firstRow) * g.rowHeight;
   int64_t height = ItemPixelHeight(g, length);
   if (top < pass.headerHeight) {
@@ -76,6 +84,11 @@ std::optional<ItemBox> LayoutItemBoxAtRow(const GridState& g, const ItemPass& pa
   }
   if (pass.endHeight < height + top - pass.headerHeight) height = pass.endHeight + pass.headerHeight - top;
   return ItemBox{CheckedLong(left), CheckedLong(top), CheckedLong(width), CheckedLong(height)};
+}
+
+ItemExtent ItemExtentAtRow(const GridState& g, int64_t row, int32_t length, int32_t order) {
+  const int64_t top = row * g.rowHeight;
+  return {top, top + ItemPixelHeight(g, length), order};
 }
 
 std::optional<MarkSpan> LayoutMark(const GridState& g, const ItemPass& pass, const ItemTimes& item) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "vantrel/grid/grid_geometry.h"
+#include "vantrel/grid/side_by_side_layout.h"
 
 namespace vantrel::grid {
 
@@ -59,6 +60,13 @@ std::optional<ItemBox> LayoutItemBox(const GridState& g, const ItemPass& pass, i
 // The same, for an item whose row (ItemRowInPass) is already known.
 std::optional<ItemBox> LayoutItemBoxAtRow(const GridState& g, const ItemPass& pass, int64_t column, int64_t row,
                                           int32_t length);
+// The same, for an item that takes only its lanes of the column (side by side).
+std::optional<ItemBox> LayoutItemBoxInLane(const GridState& g, const ItemPass& pass, int64_t column, int64_t row,
+                                           int32_t length, const LanePlace& place);
+
+// An item's extent for the side-by-side layout: its rows from the first row of
+// the day as the box would be drawn, uncut by the view.
+ItemExtent ItemExtentAtRow(const GridState& g, int64_t row, int32_t length, int32_t order);
 
 // A category mark: the rows of an item in a 5-pixel column of a category bar,
 // cut at the header, not cut at the end of the day (the surface edge cuts it).

@@ -206,6 +206,21 @@ const std::vector<GridProperty>& GridProperties() {
         P::UseOtherCategories, {"UseOtherCategories", PropertyType::Boolean, "UseOtherCategories",
                                 DefaultSource::Fixed, PropertyValue::Boolean(true), Both(kStoreCopyRepaintNotify), {},
                                 Rank(21, 21)}));
+    {
+      // Not in the settings record, so schedule files stay as they are; a
+      // stored value this library never writes reads as the classic layout.
+      t.push_back({P::OverlapLayout,
+                   {"OverlapLayout", PropertyType::Long, "OverlapLayout", DefaultSource::Fixed,
+                    PropertyValue::Long(olStacked), Both(kStore | kRepaint | kNotify),
+                    {errnum::kInvalidPropertyValue}, Rank(0, 0)},
+                   [](const GridEngine& e) { return SettingValue(e.OverlapLayout()); },
+                   [](GridEngine& e, const SettingValue& v) { e.SetOverlapLayout(std::get<int32_t>(v)); },
+                   [](GridEngine& e, const SettingValue& v) {
+                     e.mOverlapLayout = std::get<int32_t>(v) == olSideBySide ? olSideBySide : olStacked;
+                   },
+                   nullptr,
+                   nullptr});
+    }
     return t;
   }();
   return table;

@@ -54,8 +54,9 @@ enum class PropertyId {
   CategoryBar,
   AllowAddDialog,
   UseOtherCategories,
+  OverlapLayout,
 };
-inline constexpr size_t kGridPropertyCount = static_cast<size_t>(PropertyId::UseOtherCategories) + 1;
+inline constexpr size_t kGridPropertyCount = static_cast<size_t>(PropertyId::OverlapLayout) + 1;
 
 // A property's value as the control holds it: the font by reference.
 using SettingValue = std::variant<bool, int32_t, Color, Date, std::string, platform::FontPtr>;

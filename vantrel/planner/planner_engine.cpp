@@ -30,6 +30,8 @@ void PlannerEngine::CreateChildren() {
   platform::WidgetFactory& widgets = *mServices.widgets;
   mScreenWindow = widgets.CreatePictureBox(mSite.get(), "picScreen");
   mScreen = mServices.surfaces->CreateSurface(0, 0);
+  // Any site shows the planner's picture, not only the planner widget of a front end.
+  mScreenWindow->ShowSurface(mScreen);
   mHScroll = widgets.CreateCaptionedScrollBar(mSite.get(), "HScroll");
   mVScroll = widgets.CreateScrollBar(mSite.get(), "VScroll", platform::Orientation::Vertical);
   mText = mServices.surfaces->CreateSurface(0, 0);

@@ -4,8 +4,10 @@
 // slot) and a straight line (etched separators).
 
 #include <cstdint>
+#include <memory>
 
 #include "vantrel/core/color.h"
+#include "vantrel/platform/surface.h"
 #include "vantrel/platform/widget.h"
 
 namespace vantrel::platform {
@@ -17,6 +19,12 @@ class PictureBox : public Widget {
   // Initially the system button-face colour.
   virtual Color BackColor() const = 0;
   virtual void SetBackColor(Color color) = 0;
+
+  // From now on the box shows the surface's window image instead of its back
+  // colour (nullptr: the colour again). The box keeps the surface alive while
+  // it shows it, so whoever draws on the surface may let go of it first.
+  virtual void ShowSurface(std::shared_ptr<Surface> surface) = 0;
+  virtual const std::shared_ptr<Surface>& ShownSurface() const = 0;
 };
 
 struct LineEnds {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -11,6 +12,9 @@
 namespace vantrel::qt {
 
 namespace {
+// The dialogs' layouts in twips were drawn for the classic 8-point dialog font.
+constexpr qreal kDialogFontPoints = 8;
+
 Qt::WindowFlags FlagsOf(platform::DialogStyle style) {
   const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   return style == platform::DialogStyle::FixedToolWindow ? (Qt::Tool | common) : (Qt::Dialog | common);
@@ -70,6 +74,9 @@ QtDialogWindow::QtDialogWindow(std::string name, platform::DialogStyle style)
     : QtWidget(new DialogWidget(FlagsOf(style)), std::move(name)), style_(style) {
   DialogWidget* dialog = Dialog();
   dialog->setModal(true);
+  QFont font = dialog->font();
+  font.setPointSizeF(kDialogFontPoints);
+  dialog->setFont(font);
   dialog->onShown = [this] {
     if (!open_ || activatedThisShowing_) return;
     activatedThisShowing_ = true;

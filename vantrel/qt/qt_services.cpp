@@ -1,5 +1,6 @@
 #include "vantrel/qt/qt_services.h"
 
+#include "vantrel/dialogs/standard_dialogs.h"
 #include "vantrel/platform/locale/us_locale.h"
 #include "vantrel/platform/system/system_clock.h"
 #include "vantrel/platform/system/system_launcher.h"
@@ -26,6 +27,10 @@ platform::Services MakeQtServices() {
   return services;
 }
 
-void InstallQtServices() { platform::Install(MakeQtServices()); }
+void InstallQtServices() {
+  platform::Install(MakeQtServices());
+  // A Qt host gets working dialogs without code of its own.
+  dialogs::InstallStandardDialogs();
+}
 
 }  // namespace vantrel::qt

@@ -10,7 +10,7 @@ namespace vantrel::qt {
 // Qt widgets, timers, boxes, dialogs and screen; the raster grid surface shown
 // in Qt windows; the United States locale; the system clock and launcher.
 platform::Services MakeQtServices();
-// Installs MakeQtServices() as the services in force.
+// Installs MakeQtServices() as the services in force, and the library's dialogs.
 void InstallQtServices();
 
 }  // namespace vantrel::qt

@@ -127,6 +127,13 @@ void QtPictureBox::SetBackColor(Color color) {
   if (PictureBoxWidget* picture = Picture()) picture->SetBackColor(ToQColor(color));
 }
 
+void QtPictureBox::ShowSurface(std::shared_ptr<platform::Surface> surface) {
+  surface_ = std::move(surface);
+  if (PictureBoxWidget* picture = Picture()) {
+    picture->ShowSurface(dynamic_cast<platform::raster::RasterSurface*>(surface_.get()));
+  }
+}
+
 PictureBoxWidget* QtPictureBox::Picture() const { return static_cast<PictureBoxWidget*>(Handle()); }
 
 LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {

@@ -91,11 +91,15 @@ class QtPictureBox : public QtWidget<platform::PictureBox> {
 
   Color BackColor() const override { return backColor_; }
   void SetBackColor(Color color) override;
+  // Only the raster surfaces of this backend can be shown; any other shows the back colour.
+  void ShowSurface(std::shared_ptr<platform::Surface> surface) override;
+  const std::shared_ptr<platform::Surface>& ShownSurface() const override { return surface_; }
 
   PictureBoxWidget* Picture() const;
 
  private:
   Color backColor_ = syscolor::kButtonFace;
+  std::shared_ptr<platform::Surface> surface_;
 };
 
 // Draws one straight line from corner to corner of its box.

@@ -2,12 +2,12 @@
 
 namespace vantrel::qt {
 
-QtTabStrip::QtTabStrip(QWidget* parent, std::string name) : QtWidget(new QTabBar(parent), std::move(name)) {
+QtTabStrip::QtTabStrip(QWidget* parent, std::string name) : QtWidget(new QTabWidget(parent), std::move(name)) {
   QTabBar* tabs = Tabs();
   tabs->setExpanding(false);
   // Removing the selected tab selects the one that takes its place.
   tabs->setSelectionBehaviorOnRemove(QTabBar::SelectRightTab);
-  QObject::connect(tabs, &QTabBar::currentChanged, tabs, [this](int position) {
+  QObject::connect(Strip(), &QTabWidget::currentChanged, Strip(), [this](int position) {
     if (writing_ || position == selected_) return;
     selected_ = position;
     Click.Raise();
@@ -20,7 +20,8 @@ void QtTabStrip::CheckPosition(int32_t position) const {
 
 void QtTabStrip::AddTab(const std::string& caption) {
   writing_ = true;
-  Tabs()->addTab(ToQString(caption));
+  // An empty page: the dialog's own page lies over the strip's framed area.
+  Strip()->addTab(new QWidget, ToQString(caption));
   writing_ = false;
   if (selected_ == platform::kNoSelection) selected_ = 0;
 }
@@ -28,7 +29,9 @@ void QtTabStrip::AddTab(const std::string& caption) {
 void QtTabStrip::RemoveTab(int32_t position) {
   CheckPosition(position);
   writing_ = true;
-  Tabs()->removeTab(position);
+  QWidget* page = Strip()->widget(position);
+  Strip()->removeTab(position);
+  delete page;
   writing_ = false;
   selected_ = TabCount() == 0 ? platform::kNoSelection : Tabs()->currentIndex();
 }
@@ -44,7 +47,7 @@ void QtTabStrip::SetSelectedTab(int32_t position) {
   CheckPosition(position);
   if (position == selected_) return;
   writing_ = true;
-  Tabs()->setCurrentIndex(position);
+  Strip()->setCurrentIndex(position);
   writing_ = false;
   selected_ = position;
   Click.Raise();

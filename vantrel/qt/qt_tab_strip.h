@@ -1,7 +1,10 @@
 #pragma once
-// The tab strip on QTabBar: only the row of tabs; the dialog shows the pages.
+// The tab strip on a QTabWidget with empty pages: the row of tabs and the
+// framed area below them, as a tab strip looks. The dialog places and shows
+// its own pages over that area.
 
 #include <QTabBar>
+#include <QTabWidget>
 
 #include "vantrel/platform/tab_strip.h"
 #include "vantrel/qt/qt_widget.h"
@@ -19,13 +22,14 @@ class QtTabStrip : public QtWidget<platform::TabStrip> {
   int32_t SelectedTab() const override { return selected_; }
   void SetSelectedTab(int32_t position) override;
 
-  QTabBar* Tabs() const { return static_cast<QTabBar*>(Handle()); }
+  QTabWidget* Strip() const { return static_cast<QTabWidget*>(Handle()); }
+  QTabBar* Tabs() const { return Strip() ? Strip()->tabBar() : nullptr; }
 
  private:
   void CheckPosition(int32_t position) const;
 
   int32_t selected_ = platform::kNoSelection;
-  // Set while code changes the tabs: the QTabBar's current-tab notifications
+  // Set while code changes the tabs: the strip's current-tab notifications
   // are then the code's doing and raise nothing.
   bool writing_ = false;
 };

@@ -81,9 +81,12 @@ class HeadlessPictureBox : public HeadlessWidget<PictureBox> {
 
   Color BackColor() const override { return backColor_; }
   void SetBackColor(Color color) override { backColor_ = color; }
+  void ShowSurface(std::shared_ptr<Surface> surface) override { surface_ = std::move(surface); }
+  const std::shared_ptr<Surface>& ShownSurface() const override { return surface_; }
 
  private:
   Color backColor_ = syscolor::kButtonFace;
+  std::shared_ptr<Surface> surface_;
 };
 
 class HeadlessLine : public HeadlessWidget<Line> {

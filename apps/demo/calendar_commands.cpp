@@ -1,0 +1,135 @@
+#include "demo/calendar_commands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "sample/item_days.h"
+#include "vantrel/core/error.h"
+#include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/grid/grid_engine.h"
+#include "vantrel/ical/calendar_file.h"
+#include "vantrel/qt/qt_text.h"
+#include "vantrel/qt/schedule_widgets.h"
+
+namespace vantrel::demo {
+
+namespace {
+const char* const kFileFilter = "iCalendar files (*.ics);;All files (*)";
+constexpr const char* kDefaultSuffix = "ics";
+// A long report is cut here; the rest is counted.
+constexpr size_t kMostSkippedShown = 20;
+constexpr int32_t kMinutesPerHour = 60;
+
+QString Tr(const char* text) { return QCoreApplication::translate("CalendarCommands", text); }
+
+QString MessageOf(const std::exception& error) {
+  if (const auto* own = dynamic_cast<const Error*>(&error)) return QString::fromStdString(own->Description());
+  return QString::fromStdString(error.what());
+}
+
+// An all-day event covers the hours the grid shows.
+ical::ImportOptions OptionsFor(const grid::GridEngine& engine) {
+  ical::ImportOptions options;
+  options.allDayStartMinute = static_cast<int32_t>(MinutesBetween(0, engine.StartTime()));
+  options.allDayLengthMinutes = engine.DayLength() * kMinutesPerHour;
+  return options;
+}
+}  // namespace
+
+QString QtCalendarPrompts::AskImportPath(QWidget* parent) {
+  return QFileDialog::getOpenFileName(parent, Tr("Import calendar"), QString(), Tr(kFileFilter));
+}
+
+QString QtCalendarPrompts::AskExportPath(QWidget* parent) {
+  QFileDialog dialog(parent, Tr("Export calendar"), QString(), Tr(kFileFilter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QLatin1String(kDefaultSuffix));
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void QtCalendarPrompts::ShowFailure(QWidget* parent, const QString& message) {
+  QMessageBox::warning(parent, Tr("Vantrel demo"), message);
+}
+
+void QtCalendarPrompts::ShowSkipped(QWidget* parent, const std::vector<QString>& lines) {
+  QStringList shown;
+  for (size_t i = 0; i < lines.size() && i < kMostSkippedShown; ++i) shown << lines[i];
+  if (lines.size() > kMostSkippedShown) shown << Tr("... and %1 more").arg(lines.size() - kMostSkippedShown);
+  QMessageBox box(QMessageBox::Information, Tr("Vantrel demo"),
+                  Tr("Parts of the calendar that a schedule cannot hold were left out."), QMessageBox::Ok, parent);
+  box.setDetailedText(shown.join(QLatin1Char('\n')));
+  box.exec();
+}
+
+CalendarCommands::CalendarCommands(CalendarHost host, std::unique_ptr<CalendarPrompts> prompts)
+    : QObject(host.window), host_(std::move(host)), prompts_(std::move(prompts)) {}
+
+CalendarCommands::~CalendarCommands() = default;
+
+void CalendarCommands::AddFileCommands(QMenu& file) {
+  file.addAction(Tr("&Import..."), this, [this] { Import(); })->setObjectName(kImportCommand);
+  file.addAction(Tr("&Export..."), this, [this] { Export(); })->setObjectName(kExportCommand);
+}
+
+void CalendarCommands::AddViewCommands(QMenu& view) {
+  QAction* sideBySide = view.addAction(Tr("&Side by side"));
+  sideBySide->setObjectName(kSideBySideCommand);
+  sideBySide->setCheckable(true);
+  sideBySide->setChecked(!host_.grids.empty() && host_.grids.front()->Engine().OverlapLayout() == olSideBySide);
+  connect(sideBySide, &QAction::toggled, this, [this](bool on) { SetSideBySide(on); });
+}
+
+void CalendarCommands::SetSideBySide(bool on) {
+  for (qt::GridControlWidget* grid : host_.grids) grid->Engine().SetOverlapLayout(on ? olSideBySide : olStacked);
+}
+
+void CalendarCommands::Import() {
+  if (!host_.mayReplace()) return;
+  const QString path = prompts_->AskImportPath(host_.window);
+  if (path.isEmpty()) return;
+  grid::GridEngine& engine = host_.current().Engine();
+  const bool rooms = engine.Kind() == grid::GridKind::Rooms;
+  ical::ImportReport report;
+  try {
+    report = ical::ImportCalendarFile(qt::ToStdString(path), engine.ScheduleItems(), engine.Categories(),
+                                      rooms ? engine.Rooms() : nullptr, OptionsFor(engine));
+  } catch (const std::exception& error) {
+    // The schedule is untouched: it still is what it was.
+    prompts_->ShowFailure(host_.window, Tr("%1 could not be imported: %2").arg(path, MessageOf(error)));
+    return;
+  }
+  host_.replaced();
+  // A calendar has no view settings: the day grid shows the days its items are on.
+  if (!rooms) {
+    if (const auto days = sample::ItemDays(*engine.ScheduleItems())) {
+      try {
+        engine.SetMinMaxDate(days->first, days->second);
+      } catch (const std::exception& error) {
+        prompts_->ShowFailure(host_.window, Tr("The imported days cannot all be shown: %1").arg(MessageOf(error)));
+      }
+    }
+  }
+  if (report.skipped.empty()) return;
+  std::vector<QString> lines;
+  for (const ical::SkippedPart& part : report.skipped)
+    lines.push_back(QString::fromStdString(part.what) + QLatin1String(": ") + QString::fromStdString(part.reason));
+  prompts_->ShowSkipped(host_.window, lines);
+}
+
+void CalendarCommands::Export() {
+  const QString path = prompts_->AskExportPath(host_.window);
+  if (path.isEmpty()) return;
+  grid::GridEngine& engine = host_.current().Engine();
+  const bool rooms = engine.Kind() == grid::GridKind::Rooms;
+  try {
+    ical::ExportCalendarFile(qt::ToStdString(path), engine.ScheduleItems(), engine.Categories(),
+                             rooms ? engine.Rooms() : nullptr);
+  } catch (const std::exception& error) {
+    prompts_->ShowFailure(host_.window, Tr("%1 could not be written: %2").arg(path, MessageOf(error)));
+  }
+}
+
+}  // namespace vantrel::demo
