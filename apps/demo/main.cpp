@@ -17,6 +17,7 @@
 #include "demo/control_settings_file.h"
 #include "demo/demo_options.h"
 #include "demo/demo_window.h"
+#include "vantrel/qt/qt_about_box.h"
 #include "vantrel/qt/qt_services.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
 
   vantrel::qt::InstallQtServices();
+  vantrel::qt::InstallQtAboutBox();
   QApplication::setApplicationName("vantrel-demo");
   vantrel::demo::DemoWindow window(std::make_unique<vantrel::demo::QtDemoPrompts>(),
                                    vantrel::demo::UserSettingsFolder());

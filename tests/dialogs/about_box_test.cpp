@@ -17,16 +17,14 @@ namespace {
 namespace headless = platform::headless;
 using headless::LaunchRequest;
 
-constexpr int64_t kEventStepMilliseconds = 100;
+constexpr int64_t kStepMilliseconds = 100;
+constexpr int64_t kPatienceMilliseconds = 5000;
 
 int32_t Bottom(const platform::Widget& widget) { return widget.Geometry().top + widget.Geometry().height; }
 
 class AboutBoxTest : public ::testing::Test {
  protected:
-  AboutBoxTest() : opener(InstallAboutBox({})) {
-    // Each round of pending events takes a tenth of a second of the manual clock.
-    platform_.Dialogs().SetPendingEventsHook([this] { platform_.Clock().AdvanceMilliseconds(kEventStepMilliseconds); });
-  }
+  AboutBoxTest() : opener(InstallAboutBox({})) {}
   ~AboutBoxTest() override { grid::InstallAboutWindow(nullptr); }
 
   // Plays the user of the next window shown: looks at it, then acts.
@@ -94,14 +92,24 @@ TEST_F(AboutBoxTest, LaysTheTextBlocksOutBelowEachOther) {
 }
 
 TEST_F(AboutBoxTest, ShowingAGridControlShowsASplashForAboutASecond) {
+  // The user waits, in steps of a tenth of a second, until the window closes by itself.
+  int64_t openFor = -1;
+  auto wait = [&](headless::HeadlessDialogWindow& window) {
+    ASSERT_TRUE(opener->Instance());
+    EXPECT_TRUE(opener->Instance()->QuickUnload());
+    const int64_t start = platform_.Clock().ElapsedMilliseconds();
+    while (window.IsOpen() && platform_.Clock().ElapsedMilliseconds() - start < kPatienceMilliseconds) {
+      platform_.Clock().AdvanceMilliseconds(kStepMilliseconds);
+    }
+    openFor = platform_.Clock().ElapsedMilliseconds() - start;
+  };
   Schedule schedule;
   schedule.InitProperties();
-  const int64_t before = platform_.Clock().ElapsedMilliseconds();
+  platform_.Dialogs().QueueHandler(wait);
   schedule.Show();
   EXPECT_EQ(platform_.Dialogs().Shown().size(), 1u);
-  // The clock starts on a whole second: ten rounds of events to the next one.
-  EXPECT_EQ(platform_.Dialogs().PendingEventCalls(), 10);
-  EXPECT_EQ(platform_.Clock().ElapsedMilliseconds() - before, 1000);
+  // The clock starts on a whole second: the window closes when the next one begins.
+  EXPECT_EQ(openFor, 1000);
   EXPECT_FALSE(opener->Instance());
 
   // Counted in whole seconds of the clock: shown half-way through a second,
@@ -109,9 +117,10 @@ TEST_F(AboutBoxTest, ShowingAGridControlShowsASplashForAboutASecond) {
   platform_.Clock().SetNow(platform_.Clock().Now() + 0.5 / kSecondsPerDay);
   RoomSchedule rooms;
   rooms.InitProperties();
+  platform_.Dialogs().QueueHandler(wait);
   rooms.Show();
   EXPECT_EQ(platform_.Dialogs().Shown().size(), 2u);
-  EXPECT_EQ(platform_.Dialogs().PendingEventCalls(), 15);
+  EXPECT_EQ(openFor, 500);
 }
 
 TEST_F(AboutBoxTest, ThePlannerHasNoSplashAndItsAboutBoxWaitsForOK) {
@@ -120,16 +129,16 @@ TEST_F(AboutBoxTest, ThePlannerHasNoSplashAndItsAboutBoxWaitsForOK) {
   planner.Show();
   EXPECT_TRUE(platform_.Dialogs().Shown().empty());
 
-  WhenShown([](frmAbout& about, headless::HeadlessDialogWindow& window) {
+  WhenShown([this](frmAbout& about, headless::HeadlessDialogWindow& window) {
     EXPECT_EQ(about.picIcon().BackColor(), grid::IconOf(grid::ControlIconKind::WeekPlanner).color);
     EXPECT_FALSE(about.QuickUnload());
+    platform_.Clock().AdvanceMilliseconds(kPatienceMilliseconds);
     EXPECT_TRUE(window.IsOpen());
     ClickOK(window);
     EXPECT_FALSE(window.IsOpen());
   });
   planner.AboutBox();
   EXPECT_EQ(platform_.Dialogs().Shown().size(), 1u);
-  EXPECT_EQ(platform_.Dialogs().PendingEventCalls(), 0);
 }
 
 TEST_F(AboutBoxTest, SystemInformationStartsTheConfiguredToolWithItsArguments) {

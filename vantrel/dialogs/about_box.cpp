@@ -8,6 +8,7 @@
 #include "vantrel/core/message_box.h"
 #include "vantrel/platform/clock.h"
 #include "vantrel/platform/dialog_runner.h"
+#include "vantrel/platform/timer.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/launcher.h"
 #include "vantrel/platform/placement.h"
@@ -19,19 +20,19 @@ namespace {
 
 // The window's fixed layout, in twips; the heights that depend on the texts
 // are set when it loads.
-constexpr int32_t kClientWidth = 5730;
+constexpr int32_t kClientWidth = 6600;
 constexpr platform::TwipsRect kIconPlace{240, 240, 480, 480};
 constexpr int32_t kTextLeft = 1050;
-constexpr int32_t kTextWidth = 4440;
+constexpr int32_t kTextWidth = 5310;
 constexpr platform::TwipsRect kTitlePlace{kTextLeft, 240, kTextWidth, 480};
 constexpr platform::TwipsRect kVersionPlace{kTextLeft, 780, kTextWidth, 225};
 constexpr int32_t kWebAddressHeight = 255;
 constexpr int32_t kLineLeft = 225;
-constexpr int32_t kLineRight = 5505;
+constexpr int32_t kLineRight = 6375;
 constexpr int32_t kDisclaimerLeft = 255;
-constexpr int32_t kDisclaimerWidth = 3870;
+constexpr int32_t kDisclaimerWidth = 4650;
 constexpr int32_t kDisclaimerHeight = 825;
-constexpr int32_t kButtonLeft = 4260;
+constexpr int32_t kButtonLeft = 5115;
 constexpr int32_t kButtonWidth = 1245;
 constexpr int32_t kButtonHeight = 345;
 
@@ -42,6 +43,9 @@ constexpr int32_t kEtchedLineGap = 10;
 constexpr int32_t kDisclaimerGap = 360;
 
 constexpr Color kLinkColor = 0x00FF0000;  // blue
+
+// How often the splash looks whether its second is over.
+constexpr int32_t kQuickUnloadCheckMilliseconds = 100;
 
 int64_t WholeSecondsOf(Date value) {
   return static_cast<int64_t>(std::floor(value * kSecondsPerDay + 1e-6));
@@ -105,7 +109,10 @@ void frmAbout::CreateChildren() {
   mConnections.push_back(mCmdOK->Click.Connect([this] { Unload(); }));
   mConnections.push_back(mCmdSysInfo->Click.Connect([this] { cmdSysInfo_Click(); }));
   mConnections.push_back(mLblWebAddress->Click.Connect([this] { lblWebAddress_Click(); }));
+  mQuickUnloadTimer = widgets.CreateTimer();
+  mQuickUnloadTimer->SetInterval(kQuickUnloadCheckMilliseconds);
   mConnections.push_back(mWindow->Activated.Connect([this] { Form_Activate(); }));
+  mConnections.push_back(mQuickUnloadTimer->Tick.Connect([this] { QuickUnloadTimer_Tick(); }));
   mConnections.push_back(mWindow->Closed.Connect([this] {
     if (!mLoaded) return;
     mLoaded = false;
@@ -176,6 +183,7 @@ void frmAbout::SetQuickUnload(bool value) {
 }
 
 void frmAbout::Unload() {
+  mQuickUnloadTimer->SetEnabled(false);
   if (mWindow->IsOpen()) {
     mWindow->Close();  // Closed marks the window unloaded
     return;
@@ -187,12 +195,17 @@ void frmAbout::Unload() {
 
 void frmAbout::Form_Activate() {
   if (!mQuickUnload) return;
-  // The splash stays until the clock's whole seconds have moved on, while the
-  // rest of the application keeps running. A clock set back ends it as well,
-  // rather than holding the window until the clock catches up.
-  const platform::Clock& clock = *mServices.clock;
-  const int64_t shownAt = WholeSecondsOf(clock.Now());
-  while (mLoaded && WholeSecondsOf(clock.Now()) == shownAt) mServices.dialogs->ProcessPendingEvents();
+  // The splash stays while the window's events go on being processed, until
+  // the clock's whole seconds have moved on. A timer looks at the clock, so
+  // that nothing waits inside the activation itself; a clock set back ends
+  // the wait as well, rather than holding the window until it catches up.
+  mShownAt = WholeSecondsOf(mServices.clock->Now());
+  mQuickUnloadTimer->SetEnabled(true);
+}
+
+void frmAbout::QuickUnloadTimer_Tick() {
+  if (WholeSecondsOf(mServices.clock->Now()) == mShownAt) return;
+  mQuickUnloadTimer->SetEnabled(false);
   Unload();
 }
 

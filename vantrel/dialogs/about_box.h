@@ -15,6 +15,7 @@
 #include "vantrel/platform/label.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/platform/simple_widgets.h"
+#include "vantrel/platform/timer.h"
 
 namespace vantrel::dialogs {
 
@@ -81,6 +82,7 @@ class frmAbout {
   void Form_Load(const AboutIdentity& identity, grid::ControlIcon icon);
   void LayOut();
   void Form_Activate();
+  void QuickUnloadTimer_Tick();
   void cmdSysInfo_Click();
   void lblWebAddress_Click();
   int32_t TextHeightTwips(const std::string& text) const;
@@ -89,6 +91,8 @@ class frmAbout {
   SystemInfoCommand mSystemInfo;
   bool mQuickUnload = false;
   bool mLoaded = true;
+  // The whole second of the clock at which the splash became active.
+  int64_t mShownAt = 0;
 
   std::unique_ptr<platform::DialogWindow> mWindow;
   std::unique_ptr<platform::PictureBox> mPicIcon;
@@ -101,6 +105,7 @@ class frmAbout {
   std::unique_ptr<platform::Line> mLine1;
   std::unique_ptr<platform::Button> mCmdOK;
   std::unique_ptr<platform::Button> mCmdSysInfo;
+  std::unique_ptr<platform::Timer> mQuickUnloadTimer;
 
   // Declared after the widgets they listen to.
   std::vector<Connection> mConnections;

@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include "vantrel/core/message_box.h"
-#include "vantrel/core/text_compare.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/pages/next_free_name.h"
+#include "vantrel/pages/page_prompts.h"
 #include "vantrel/pages/page_widgets.h"
 #include "vantrel/platform/input_box.h"
 
@@ -17,13 +16,6 @@ constexpr int32_t kButtonHeight = 375;
 constexpr int32_t kButtonStep = 480;
 constexpr int32_t kDirectionSize = 375;
 constexpr int32_t kDirectionGap = 120;
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -105,15 +97,10 @@ void NamedListPage::Edit_Click() {
   if (position == 0) return;
   const std::optional<std::string> answer =
       Services().inputBoxes->Show({mTexts.editPrompt, mTexts.editTitle, CopyName(position)});
-  const std::string name = Trim(answer.value_or(std::string()));
+  const std::string name = TrimmedAnswer(answer);
   if (name.empty()) return;
   if (CopyHas(name)) {
-    MessageBoxRequest box;
-    box.text = mTexts.duplicateName;
-    box.caption = "Error!";
-    box.icon = MsgIcon::Exclamation;
-    box.buttons = MsgButtons::OK;
-    Services().messageBoxes->Show(box);
+    ShowNameTaken(*Services().messageBoxes, mTexts.duplicateName);
     return;
   }
   try {
@@ -131,12 +118,7 @@ void NamedListPage::Edit_Click() {
 void NamedListPage::Remove_Click() {
   const int32_t position = SelectedPosition();
   if (position == 0) return;
-  MessageBoxRequest question;
-  question.text = mTexts.removeQuestion;
-  question.caption = "Remove?";
-  question.icon = MsgIcon::Question;
-  question.buttons = MsgButtons::YesNo;
-  if (Services().messageBoxes->Show(question) == MsgResult::Yes) {
+  if (AskRemove(*Services().messageBoxes, mTexts.removeQuestion)) {
     CopyRemove(position);
     SetChanged(true);
   }

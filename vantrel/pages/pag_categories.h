@@ -6,17 +6,16 @@
 #include <memory>
 
 #include "vantrel/model/categories.h"
-#include "vantrel/pages/named_list_page.h"
+#include "vantrel/pages/copied_list_page.h"
 #include "vantrel/platform/simple_widgets.h"
 #include "vantrel/platform/text_box.h"
 
 namespace vantrel::pages {
 
-class pagCategories : public NamedListPage {
+class pagCategories : public CopiedListPage<clsCategoryCol> {
  public:
   pagCategories(const platform::Services& services, platform::Container* parent);
 
-  const clsCategoryCol& Copy() const { return *mCopy; }
   platform::TextBox& txtCategoryName() const { return *mTxtCategoryName; }
   platform::PictureBox& picColor() const { return *mPicColor; }
   platform::Label& lblSelectedColor() const { return *mLblSelectedColor; }
@@ -25,13 +24,7 @@ class pagCategories : public NamedListPage {
   void Fill(grid::GridControl& control) override;
   void Apply(grid::GridControl& control) override;
 
-  int32_t CopyCount() const override { return mCopy->Count(); }
-  std::string CopyName(int32_t position) const override;
-  bool CopyHas(const std::string& answer) const override;
   void CopyAdd(const std::string& name) override;
-  void CopyRename(int32_t position, const std::string& name) override;
-  void CopyRemove(int32_t position) override;
-  void CopyMove(int32_t position, int32_t newPosition) override;
   void SelectionMoved() override;
   void UpdateButtons() override;
 
@@ -39,7 +32,6 @@ class pagCategories : public NamedListPage {
   void Color_Click();
 
   std::shared_ptr<clsCategoryCol> mCategories;
-  std::unique_ptr<clsCategoryCol> mCopy;
   std::unique_ptr<platform::Label> mLblName;
   std::unique_ptr<platform::TextBox> mTxtCategoryName;
   std::unique_ptr<platform::Label> mLblList;

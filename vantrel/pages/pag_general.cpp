@@ -24,7 +24,8 @@ constexpr int kMinDayLength = 1;
 constexpr int kMaxDayLength = 24;
 
 constexpr const char* kDayLengthRange = "Valid range for Day Length is 1 - 24.";
-constexpr const char* kDayLengthTooLong = "DayLength in conjunction with StartTime exceeds the number of hours in a day.";
+constexpr const char* kDayLengthTooLong =
+    "DayLength in conjunction with StartTime exceeds the number of hours in a day.";
 constexpr const char* kMinAfterMax = "The Mindate must be less than or equal to the MaxDate.";
 constexpr const char* kMaxBeforeMin = "The Maxdate must be greater than or equal to the MinDate.";
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "vantrel/core/color.h"
-#include "vantrel/core/message_box.h"
 #include "vantrel/core/text_compare.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/model/schedule_items.h"
 #include "vantrel/pages/next_free_name.h"
+#include "vantrel/pages/page_prompts.h"
 #include "vantrel/pages/page_widgets.h"
 #include "vantrel/platform/color_chooser.h"
 #include "vantrel/platform/input_box.h"
@@ -24,16 +24,20 @@ constexpr int32_t kButtonStep = 330;
 constexpr int32_t kLabelHeight = 255;
 constexpr int32_t kGroupLabelTop = 0;
 constexpr int32_t kElementLabelTop = 1320;
-constexpr int32_t kColorLabelTop = 2880;
+// The colour of the selected element shows below the tree, under its label.
+constexpr int32_t kTreeHeight = 2775;
+constexpr int32_t kColorLeft = 120;
+constexpr int32_t kColorLabelTop = 2955;
+constexpr int32_t kColorLabelWidth = 4695;
+constexpr int32_t kColorTop = 3210;
+constexpr int32_t kColorHeight = 255;
 
 constexpr const char* kRenamePrompt = "Enter the new name of the category.";
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
+constexpr const char* kGroupTaken = "The specified category name already exists. Category names must be unique.";
+constexpr const char* kElementTaken =
+    "The specified category element name already exists. Category element names must be unique.";
+constexpr const char* kRemoveGroup = "Do you wish to permanently remove this category from the schedule?";
+constexpr const char* kRemoveElement = "Do you wish to permanently remove this category element from the schedule?";
 
 int32_t PositionIn(const std::vector<platform::TreeNode>& nodes, platform::TreeNode node) {
   const auto found = std::find(nodes.begin(), nodes.end(), node);
@@ -82,7 +86,7 @@ pagOtherCategories::pagOtherCategories(const platform::Services& services, platf
       mCopy(std::make_unique<clsSchCategorySuperCol>()) {
   platform::WidgetFactory& widgets = *Services().widgets;
   mTree = widgets.CreateTreeView(Parent(), "tvwCategory");
-  mTree->Move({120, 120, 4695, 3255});
+  mTree->Move({120, 120, 4695, kTreeHeight});
   mLblGroups = MakeLabel(widgets, Parent(), "lblCategories", "Categories",
                          {kButtonLeft, kGroupLabelTop + 120, kButtonWidth, kLabelHeight});
   mLblElements = MakeLabel(widgets, Parent(), "lblElements", "Elements",
@@ -101,9 +105,9 @@ pagOtherCategories::pagOtherCategories(const platform::Services& services, platf
   button(ElementColor, "&Color", elementTop + 2 * kButtonStep);
   button(ElementRemove, "&Remove", elementTop + 3 * kButtonStep);
   mLblSelectedColor = MakeLabel(widgets, Parent(), "lblSelectedColor", "Selected Category Color",
-                                {kButtonLeft, kColorLabelTop, kButtonWidth + 600, kLabelHeight});
+                                {kColorLeft, kColorLabelTop, kColorLabelWidth, kLabelHeight});
   mPicColor = widgets.CreatePictureBox(Parent(), "picColor");
-  mPicColor->Move({kButtonLeft, kColorLabelTop + kLabelHeight, kButtonWidth, kButtonHeight});
+  mPicColor->Move({kColorLeft, kColorTop, kButtonWidth, kColorHeight});
 
   mConnections.push_back(mTree->NodeClick.Connect([this] { UpdateButtons(); }));
   mConnections.push_back(cmdButton(GroupAdd).Click.Connect([this] { GroupAdd_Click(); }));
@@ -224,28 +228,9 @@ std::shared_ptr<clsCategoryEl> pagOtherCategories::ElementOf(platform::TreeNode 
 
 std::optional<std::string> pagOtherCategories::AskName(const std::string& title,
                                                        const std::string& defaultText) const {
-  const std::optional<std::string> answer = Services().inputBoxes->Show({kRenamePrompt, title, defaultText});
-  const std::string name = Trim(answer.value_or(std::string()));
+  const std::string name = TrimmedAnswer(Services().inputBoxes->Show({kRenamePrompt, title, defaultText}));
   if (name.empty()) return std::nullopt;
   return name;
-}
-
-void pagOtherCategories::ShowDuplicate(const std::string& text) const {
-  MessageBoxRequest box;
-  box.text = text;
-  box.caption = "Error!";
-  box.icon = MsgIcon::Exclamation;
-  box.buttons = MsgButtons::OK;
-  Services().messageBoxes->Show(box);
-}
-
-bool pagOtherCategories::AskRemove(const std::string& text) const {
-  MessageBoxRequest question;
-  question.text = text;
-  question.caption = "Remove?";
-  question.icon = MsgIcon::Question;
-  question.buttons = MsgButtons::YesNo;
-  return Services().messageBoxes->Show(question) == MsgResult::Yes;
 }
 
 void pagOtherCategories::GroupAdd_Click() {
@@ -263,7 +248,7 @@ void pagOtherCategories::GroupRename_Click() {
   const std::optional<std::string> name = AskName("Edit Category", mTree->NodeText(node));
   if (!name) return;
   if (mCopy->Exists(*name)) {
-    ShowDuplicate("The specified category name already exists. Category names must be unique.");
+    ShowNameTaken(*Services().messageBoxes, kGroupTaken);
     return;
   }
   try {
@@ -281,7 +266,7 @@ void pagOtherCategories::GroupRename_Click() {
 void pagOtherCategories::GroupRemove_Click() {
   const platform::TreeNode node = mTree->SelectedNode();
   if (!GroupOf(node)) return;
-  if (AskRemove("Do you wish to permanently remove this category from the schedule?")) {
+  if (AskRemove(*Services().messageBoxes, kRemoveGroup)) {
     mCopy->Remove(Variant(PositionIn(mTree->NodeChildren(platform::kNoNode), node)));
     SetChanged(true);
   }
@@ -306,7 +291,7 @@ void pagOtherCategories::ElementRename_Click() {
   const std::optional<std::string> name = AskName("Edit Category Element", mTree->NodeText(node));
   if (!name) return;
   if (group->Exists(Variant(*name))) {
-    ShowDuplicate("The specified category element name already exists. Category element names must be unique.");
+    ShowNameTaken(*Services().messageBoxes, kElementTaken);
     return;
   }
   try {
@@ -334,7 +319,7 @@ void pagOtherCategories::ElementColor_Click() {
 void pagOtherCategories::ElementRemove_Click() {
   const platform::TreeNode node = mTree->SelectedNode();
   if (!ElementOf(node)) return;
-  if (AskRemove("Do you wish to permanently remove this category element from the schedule?")) {
+  if (AskRemove(*Services().messageBoxes, kRemoveElement)) {
     GroupOf(node)->Remove(Variant(PositionIn(mTree->NodeChildren(mTree->NodeParent(node)), node)));
     SetChanged(true);
   }

@@ -43,8 +43,6 @@ class pagOtherCategories : public PropertyPage {
   std::shared_ptr<clsCategoryCol> GroupOf(platform::TreeNode node) const;
   std::shared_ptr<clsCategoryEl> ElementOf(platform::TreeNode node) const;
   std::optional<std::string> AskName(const std::string& title, const std::string& defaultText) const;
-  void ShowDuplicate(const std::string& text) const;
-  bool AskRemove(const std::string& text) const;
 
   void GroupAdd_Click();
   void GroupRename_Click();

@@ -1,6 +1,5 @@
 #include "vantrel/pages/pag_rooms.h"
 
-#include "vantrel/core/arithmetic.h"
 #include "vantrel/grid/room_schedule.h"
 
 namespace vantrel::pages {
@@ -27,16 +26,15 @@ NamedListLayout RoomLayout() {
 }  // namespace
 
 pagRooms::pagRooms(const platform::Services& services, platform::Container* parent)
-    : NamedListPage(services, parent, "pagRooms", "Rooms", RoomTexts(), RoomLayout()),
-      mCopy(std::make_unique<clsRoomCol>()) {}
+    : CopiedListPage(services, parent, "pagRooms", "Rooms", RoomTexts(), RoomLayout()) {}
 
 void pagRooms::Fill(grid::GridControl& control) {
   auto* rooms = dynamic_cast<RoomSchedule*>(&control);
   mRooms = rooms ? rooms->Rooms() : nullptr;
-  mCopy->Clear();
+  MutableCopy().Clear();
   if (mRooms) {
     for (int32_t position = 1; position <= mRooms->Count(); ++position) {
-      mCopy->Add(mRooms->Item(Variant(position))->Name());
+      MutableCopy().Add(mRooms->Item(Variant(position))->Name());
     }
   }
   RefreshList();
@@ -47,28 +45,12 @@ void pagRooms::Apply(grid::GridControl& control) {
   // Held here: a listener to the list's events may replace the control's list.
   const std::shared_ptr<clsRoomCol> rooms = mRooms;
   rooms->Clear();
-  for (int32_t position = 1; position <= mCopy->Count(); ++position) {
-    rooms->Add(mCopy->Item(Variant(position))->Name());
-  }
+  for (int32_t position = 1; position <= CopyCount(); ++position) rooms->Add(CopyName(position));
   // Writing the colour back unchanged repaints the control and tells the
   // host that its properties need saving.
   control.SetBackColor(control.BackColor());
 }
 
-std::string pagRooms::CopyName(int32_t position) const { return mCopy->Item(Variant(position))->Name(); }
-
-bool pagRooms::CopyHas(const std::string& answer) const { return mCopy->Exists(Variant(answer)); }
-
-void pagRooms::CopyAdd(const std::string& name) { mCopy->Add(name); }
-
-void pagRooms::CopyRename(int32_t position, const std::string& name) {
-  mCopy->Rename(Variant(position), name);
-}
-
-void pagRooms::CopyRemove(int32_t position) { mCopy->Remove(Variant(position)); }
-
-void pagRooms::CopyMove(int32_t position, int32_t newPosition) {
-  mCopy->SetIndex(Variant(position), CheckedInteger(newPosition));
-}
+void pagRooms::CopyAdd(const std::string& name) { MutableCopy().Add(name); }
 
 }  // namespace vantrel::pages

@@ -38,6 +38,9 @@ class GridPropertyWidget : public GridControlWidget {
   Q_PROPERTY(bool AllowAddDialog READ AllowAddDialog WRITE SetAllowAddDialog)
   Q_PROPERTY(bool UseOtherCategories READ UseOtherCategories WRITE SetUseOtherCategories)
   Q_PROPERTY(int OverlapLayout READ OverlapLayout WRITE SetOverlapLayout)
+  // The rooms, categories and other-category groups, as the list keys of the
+  // property store in its text form (property_store_text.h).
+  Q_PROPERTY(QString DesignLists READ DesignLists WRITE SetDesignLists)
 
  public:
   uint BackColor() const { return Get<Color>(grid::PropertyId::BackColor); }
@@ -88,6 +91,8 @@ class GridPropertyWidget : public GridControlWidget {
   void SetUseOtherCategories(bool v) { Set<bool>(grid::PropertyId::UseOtherCategories, v); }
   int OverlapLayout() const { return Get<int32_t>(grid::PropertyId::OverlapLayout); }
   void SetOverlapLayout(int v) { Set<int32_t>(grid::PropertyId::OverlapLayout, v); }
+  QString DesignLists() const;
+  void SetDesignLists(const QString& lists);
 
  protected:
   using GridControlWidget::GridControlWidget;
