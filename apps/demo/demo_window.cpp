@@ -85,6 +85,7 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts, std::filesystem::pa
   setCentralWidget(tabs_);
   BuildMenu();
   BuildScheduleMenu();
+  BuildHelpMenu();
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kPlannerTab) FollowDaySchedule();
     UpdateTitle();
@@ -140,6 +141,19 @@ void DemoWindow::BuildScheduleMenu() {
     Current().control->ShowCategories(qt::QtPixelsToTwips(corner.x()), qt::QtPixelsToTwips(corner.y()));
   });
   categories->setObjectName(kCategoriesCommand);
+}
+
+void DemoWindow::BuildHelpMenu() {
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  QAction* about = help->addAction(tr("&About Vantrel..."), this, [this] {
+    // The box carries the icon of the control in front.
+    if (tabs_->currentIndex() == kPlannerTab) {
+      planner_->Control().AboutBox();
+    } else {
+      Current().control->AboutBox();
+    }
+  });
+  about->setObjectName(kAboutCommand);
 }
 
 void DemoWindow::ShowTab(int index) {

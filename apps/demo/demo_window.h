@@ -42,6 +42,7 @@ inline constexpr const char* kExitCommand = "exit";
 // The object names of the Schedule menu's commands.
 inline constexpr const char* kPropertiesCommand = "properties";
 inline constexpr const char* kCategoriesCommand = "categories";
+inline constexpr const char* kAboutCommand = "about";
 
 class DemoWindow : public QMainWindow {
  public:
@@ -80,6 +81,7 @@ class DemoWindow : public QMainWindow {
   void BuildMenu();
   void BuildCalendarCommands(QMenu& file);
   void BuildScheduleMenu();
+  void BuildHelpMenu();
   Document& Current();
   const Document& Current() const;
   QString NameOf(const Document& document) const;

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QTimer>
 #include <QFile>
 #include <deque>
 #include <filesystem>
@@ -23,7 +25,9 @@
 #include "vantrel/grid/schedule.h"
 #include "vantrel/planner/detail/planner_access.h"
 #include "vantrel/qt/week_planner_widget.h"
+#include "vantrel/qt/qt_about_box.h"
 #include "vantrel/qt/qt_services.h"
+#include "vantrel/qt/qt_widget.h"
 #include "vantrel/qt/schedule_widgets.h"
 
 namespace vantrel::demo {
@@ -256,6 +260,30 @@ TEST_F(DemoWindowTest, ThePlannerShowsTheWeekOfTheItemSelectedInTheDaySchedule) 
   ASSERT_TRUE(planner.ShowDay(last->ItemDate()));
   EXPECT_GT(shown, 0);
   EXPECT_EQ(shown, EngineOf(planner).HScroll().Value());
+}
+
+TEST_F(DemoWindowTest, HelpAboutOpensTheAboutBoxAndOkClosesIt) {
+  ASSERT_TRUE(shown_);
+  const std::shared_ptr<grid::AboutWindowOpener> previous = grid::InstalledAboutWindow();
+  const std::shared_ptr<dialogs::AboutBoxOpener> about = qt::InstallQtAboutBox();
+  for (const int tab : {0, 2}) {
+    std::string title;
+    QTimer::singleShot(0, [&] {
+      testing::ProcessEvents();
+      const std::shared_ptr<dialogs::frmAbout> box = about->Instance();
+      ASSERT_TRUE(box);
+      QWidget* dialog = qt::HandleOf(box->Window());
+      title = dialog->windowTitle().toStdString();
+      auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("cmdOK"));
+      ASSERT_NE(ok, nullptr);
+      ok->click();
+    });
+    window_->ShowTab(tab);
+    Pick(kAboutCommand);
+    EXPECT_EQ(title, "About Vantrel Schedule Controls") << "tab " << tab;
+    EXPECT_FALSE(about->Instance()) << "tab " << tab;
+  }
+  grid::InstallAboutWindow(previous);
 }
 
 TEST_F(DemoWindowTest, AFileGivenAtStartOpensInTheTabOfItsKind) {
