@@ -25,9 +25,13 @@
 #include "support/temp_folder.h"
 #include "message_box_answerer.h"
 #include "qt_test_application.h"
+#include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/grid/grid_geometry.h"
 #include "vantrel/grid/schedule.h"
 #include "vantrel/planner/detail/planner_access.h"
+#include "vantrel/platform/locale.h"
 #include "vantrel/qt/picture_box_widget.h"
+#include "vantrel/qt/qt_text_box.h"
 #include "vantrel/qt/week_planner_widget.h"
 #include "vantrel/qt/qt_services.h"
 #include "vantrel/qt/schedule_widgets.h"
@@ -42,12 +46,21 @@ using vantrel::testing::WriteBytes;
 // How far into an item's box the pointer goes.
 constexpr int kIntoItem = 4;
 
-// A pointer event as the window system delivers it to the grid's window.
-void SendPointer(QWidget* window, QEvent::Type type, const QPoint& at) {
+// A band for a new item: from a few pixels into the 2 PM row of Saturday,
+// three rows down and a little right (a band that is a line adds nothing).
+constexpr int kSaturdayColumn = 5;
+constexpr int kTwoPmRow = 14;
+constexpr int kBandRows = 3;
+constexpr int kBandWidth = 30;
+
+// A pointer event as the window system delivers it to the grid's window;
+// `held` tells whether the left button is down once the event has happened.
+void SendPointer(QWidget* window, QEvent::Type type, const QPoint& at, bool held = false,
+                 Qt::KeyboardModifiers keys = Qt::NoModifier) {
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  const Qt::MouseButtons held =
-      type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton;
-  QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
+  const bool down = held || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button,
+                    down ? Qt::LeftButton : Qt::NoButton, keys);
   QApplication::sendEvent(window, &event);
 }
 
@@ -293,6 +306,44 @@ TEST_F(DemoWindowTest, DoubleClickingAnItemEditsItInTheItemDialogAndTheGridShows
   EXPECT_EQ(item->DisplayText(), "Renamed by the user");
   EXPECT_TRUE(Day().Dirty());
   EXPECT_NE(surface->grab().toImage().copy(box), before) << "the grid still shows the old text";
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(DemoWindowTest, CtrlDragAddsAnItemAndOpensTheItemDialogForIt) {
+  ASSERT_TRUE(shown_);
+  window_->ShowTab(0);
+  testing::ProcessEvents();
+  ASSERT_TRUE(Day().AllowAddDialog());
+  grid::GridEngine& engine = grid::EngineOf(Day());
+  const grid::GridState g = engine.State();
+  const QPoint start(grid::ColumnsLeft(g) + kSaturdayColumn * g.columnWidth + kIntoItem,
+                     engine.GetHeaderHeight() + kTwoPmRow * g.rowHeight + kIntoItem);
+  const QPoint end = start + QPoint(kBandWidth, kBandRows * g.rowHeight);
+  const int count = Day().ScheduleItems()->Count();
+  QWidget* surface = window_->DaySchedule().SurfaceWindow();
+
+  std::string dialogDate;
+  SendPointer(surface, QEvent::MouseMove, start, false, Qt::ControlModifier);
+  SendPointer(surface, QEvent::MouseButtonPress, start, true, Qt::ControlModifier);
+  SendPointer(surface, QEvent::MouseMove, end, true, Qt::ControlModifier);
+  testing::WhenOpen([&](QWidget* dialog) {
+    const auto* date = dynamic_cast<qt::QtTextBox*>(qt::PlatformWidgetOf(testing::Child(dialog, "txtDate")));
+    ASSERT_NE(date, nullptr);
+    dialogDate = date->Text();
+    testing::SelectAllAndType(testing::Child(dialog, "txtDisplayText"), "Planning");
+    testing::Press(dialog, "cmdOK");
+  });
+  SendPointer(surface, QEvent::MouseButtonRelease, end, false, Qt::ControlModifier);
+  testing::ProcessEvents();
+
+  ASSERT_EQ(Day().ScheduleItems()->Count(), count + 1) << "no item was added";
+  const auto added = Day().ScheduleItems()->At(count + 1);
+  EXPECT_EQ(added->DisplayText(), "Planning");
+  EXPECT_EQ(added->ItemDate(), AddDays(Day().MinDate(), kSaturdayColumn));
+  EXPECT_EQ(dialogDate, platform::Current().locale->ShortDate(added->ItemDate()));
+  EXPECT_EQ(MinutesBetween(added->StartTime(), engine.GetTimeFromY(start.y())), 0);
+  EXPECT_EQ(added->Length(), kBandRows * g.scheduleIncrement);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
