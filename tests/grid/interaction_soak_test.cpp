@@ -1,7 +1,7 @@
 // Seeded random interaction with each grid control: presses, moves, releases
 // and double clicks (some with Ctrl), keys, timer ticks, drags and drops,
-// random answers to the questions, and an item dialog that types valid or
-// invalid values and then takes Ok or Cancel. After every step the grid must
+// random answers to the questions, and the library's own item dialog, where
+// the user types valid and invalid values and then takes Ok or Cancel. After every step the grid must
 // have shown no error, hold exactly the items that accepted commands left,
 // and have drawn its items where a fresh repaint draws them; every so often,
 // and at the end, saving and opening must give the same schedule back.
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -23,10 +24,15 @@
 #include <vector>
 
 #include "grid/grid_fixture.h"
-#include "grid/recording_dialogs.h"
 #include "support/temp_folder.h"
+#include "vantrel/dialogs/item_field_rules.h"
+#include "vantrel/dialogs/standard_dialogs.h"
 #include "vantrel/grid/detail/engine_access.h"
 #include "vantrel/grid/key_scroll.h"
+#include "vantrel/platform/headless/headless_dialog_window.h"
+#include "vantrel/platform/headless/headless_list_controls.h"
+#include "vantrel/platform/headless/headless_simple_widgets.h"
+#include "vantrel/platform/headless/headless_text_box.h"
 
 namespace vantrel::grid::testing {
 namespace {
@@ -48,6 +54,31 @@ constexpr int16_t kKeys[] = {keycode::kPageUp, keycode::kPageDown, keycode::kEnd
                              keycode::kDelete, keycode::kDelete,   int16_t{'A'}};
 // A tick is longer than every timer's interval.
 constexpr int64_t kTickMilliseconds = 1100;
+// Asked about a conflict and answering No, the user tries Ok this many times at most.
+constexpr int kOkAttempts = 3;
+// Conflicts count an item's minutes in 16 bits: Ok on a longer item is
+// refused with the Overflow error, and the dialog stays open.
+constexpr int32_t kLongestCountedLength = 32767;
+
+using platform::headless::HeadlessButton;
+using platform::headless::HeadlessComboBox;
+using platform::headless::HeadlessDialogWindow;
+using platform::headless::HeadlessTextBox;
+
+// What the user types into the item dialog's fields: texts the dialog takes
+// and texts it refuses, the odd separators, the edges of a whole number and
+// the days beyond the schedule's range included.
+struct FieldEntries {
+  const char* box;
+  std::vector<const char*> typed;
+};
+const FieldEntries kFieldEntries[] = {
+    {"txtStartTime", {"9:30", "14.00", "8-45", "12:00 AM", "lunch", "25:99", ""}},
+    {"txtLength", {"30", "90", "10.5", "600", "32767", "40000", "2147483647", "0", "-5", "long", "99999999999", ""}},
+    {"txtDate", {"5/2/2000", "5-3-2000", "5.4.2000", "12/31/1999", "someday", "13/45/2000", ""}},
+    {"txtPriority", {"1", "7", "0", "high", "-1"}},
+    {"txtDisplayText", {"Edited", "", "Two words", "\xc3\xa9t\xc3\xa9"}},
+};
 
 uint64_t SeedFromEnvironment() {
   const char* text = std::getenv("VANTREL_SOAK_SEED");
@@ -68,13 +99,58 @@ class RandomAnswers : public MessageBoxService {
       shown.push_back(request);
       return DefaultAnswer(request);
     }
+    ++questions;
     return std::bernoulli_distribution(0.5)(random_) ? MsgResult::Yes : MsgResult::No;
   }
   // Boxes other than Yes/No questions.
   std::vector<MessageBoxRequest> shown;
+  int questions = 0;
 
  private:
   std::mt19937_64& random_;
+};
+
+// The library's own dialogs, with the user of each item dialog played by the test.
+class PlayedDialogs : public dialogs::StandardDialogs {
+ public:
+  using Player = std::function<void(HeadlessDialogWindow&, const ItemDialogRequest&)>;
+  PlayedDialogs(platform::headless::HeadlessDialogRunner& runner, Player player)
+      : runner_(runner), player_(std::move(player)) {}
+  void ShowItemProperties(const ItemDialogRequest& request) override {
+    runner_.QueueHandler([player = player_, request](HeadlessDialogWindow& window) { player(window, request); });
+    StandardDialogs::ShowItemProperties(request);
+  }
+
+ private:
+  platform::headless::HeadlessDialogRunner& runner_;
+  Player player_;
+};
+
+// Installs dialogs for every control for its life and puts back what was installed before.
+class ScopedControlDialogs {
+ public:
+  explicit ScopedControlDialogs(std::shared_ptr<ControlDialogs> dialogs) : previous_(InstalledControlDialogs()) {
+    InstallControlDialogs(std::move(dialogs));
+  }
+  ~ScopedControlDialogs() { InstallControlDialogs(previous_); }
+  ScopedControlDialogs(const ScopedControlDialogs&) = delete;
+  ScopedControlDialogs& operator=(const ScopedControlDialogs&) = delete;
+
+ private:
+  std::shared_ptr<ControlDialogs> previous_;
+};
+
+// What the item dialog can change, to tell that a way out other than Ok wrote nothing.
+struct ItemFields {
+  explicit ItemFields(const clsScheduleEl& item)
+      : date(item.ItemDate()), start(item.StartTime()), length(item.Length()), priority(item.Priority()),
+        text(item.DisplayText()), notes(item.Notes()), room(item.Room()), category(item.Category().AsText()) {}
+  bool operator==(const ItemFields&) const = default;
+  Date date;
+  Date start;
+  int32_t length;
+  int32_t priority;
+  std::string text, notes, room, category;
 };
 
 class InteractionSoak : public GridFixture {
@@ -83,7 +159,8 @@ class InteractionSoak : public GridFixture {
     services_ = platform::Current();
     answers_ = std::make_shared<RandomAnswers>(random_);
     services_.messageBoxes = answers_;
-    dialogs_->playItemDialog = [this](const ItemDialogRequest& request) { PlayItemDialog(request); };
+    // The dialogs ask their questions through the services in force.
+    platform::Current().messageBoxes = answers_;
   }
 
   template <class Control>
@@ -121,7 +198,10 @@ class InteractionSoak : public GridFixture {
   template <class Control>
   void Soak(std::unique_ptr<Control> control);
 
-  void PlayItemDialog(const ItemDialogRequest& request);
+  void PlayItemDialog(HeadlessDialogWindow& window, const ItemDialogRequest& request);
+  void TypeIntoFields(HeadlessDialogWindow& window);
+  void LeaveWithoutOk(HeadlessDialogWindow& window);
+  void PressOk(HeadlessDialogWindow& window);
   std::string Step(GridControl& control, GridEngine& engine);
   void CheckDrawnPositions(GridEngine& engine);
   template <class Control>
@@ -137,7 +217,9 @@ class InteractionSoak : public GridFixture {
   std::mt19937_64 random_;
   platform::Services services_;
   std::shared_ptr<RandomAnswers> answers_;
-  ScopedRecordingDialogs dialogs_;
+  ScopedControlDialogs dialogs_{std::make_shared<PlayedDialogs>(
+      platform_.Dialogs(),
+      [this](HeadlessDialogWindow& window, const ItemDialogRequest& request) { PlayItemDialog(window, request); })};
   vantrel::testing::TempFolder folder_;
   // The items the accepted commands left, in collection order.
   std::vector<std::shared_ptr<clsScheduleEl>> expected_;
@@ -149,17 +231,74 @@ class InteractionSoak : public GridFixture {
   int deleted_ = 0;
   int edited_ = 0;
   int dropped_ = 0;
+  int dialogsPlayed_ = 0;
+  int okTaken_ = 0;
 };
 
-void InteractionSoak::PlayItemDialog(const ItemDialogRequest& request) {
-  if (request.readOnly || Chance(0.3)) return;  // Cancel
-  // Typed values: some a dialog would refuse and not write.
-  const int length = Pick(6) * 30 - 30;
-  const bool valid = length > 0;
-  if (!valid || Chance(0.2)) return;
-  request.appt->SetLength(length);
-  request.appt->SetStartTime(TimeSerial(8 + Pick(9), Pick(2) * 30, 0));
-  request.appt->SetDisplayText("Edited " + std::to_string(Pick(100)));
+void InteractionSoak::TypeIntoFields(HeadlessDialogWindow& window) {
+  for (const FieldEntries& field : kFieldEntries) {
+    if (Chance(0.5)) continue;
+    auto& box = window.Find<HeadlessTextBox>(field.box);
+    // A read-only dialog, or a field this schedule's dialog does not show.
+    if (!box.TakesUserInput()) continue;
+    box.SetFocus();
+    box.UserReplaceAll(field.typed[static_cast<size_t>(Pick(static_cast<int>(field.typed.size())))]);
+  }
+  for (const char* name : {"cboCategory", "cboRoom"}) {
+    auto& list = window.Find<HeadlessComboBox>(name);
+    if (Chance(0.2) && list.TakesUserInput() && list.ListCount() > 0) list.UserSelect(Pick(list.ListCount()));
+  }
+}
+
+void InteractionSoak::LeaveWithoutOk(HeadlessDialogWindow& window) {
+  switch (Pick(3)) {
+    case 0:
+      window.Find<HeadlessButton>("cmdCancel").UserClick();
+      break;
+    case 1:
+      window.UserPressKey(platform::headless::kKeyEscape);
+      break;
+    default:
+      window.UserCloseBox();
+      break;
+  }
+  EXPECT_FALSE(window.IsOpen());
+}
+
+void InteractionSoak::PressOk(HeadlessDialogWindow& window) {
+  auto& ok = window.Find<HeadlessButton>("cmdOK");
+  // A click takes the focus first, so the field typed into is left.
+  ok.SetFocus();
+  ok.UserClick();
+  if (dialogs::WholeNumberOfText(window.Find<HeadlessTextBox>("txtLength").Text()) <= kLongestCountedLength) return;
+  std::erase_if(answers_->shown, [](const MessageBoxRequest& box) {
+    return box.caption == "Error!" && box.text.find("Overflow") != std::string::npos;
+  });
+}
+
+void InteractionSoak::PlayItemDialog(HeadlessDialogWindow& window, const ItemDialogRequest& request) {
+  ++dialogsPlayed_;
+  const clsScheduleEl& item = *request.appt;
+  const ItemFields opening(item);
+  TypeIntoFields(window);
+  if (request.readOnly || Chance(0.3)) {
+    LeaveWithoutOk(window);
+    EXPECT_TRUE(ItemFields(item) == opening) << "a way out other than Ok changed the item";
+    return;
+  }
+  // Told of a conflict, the user may answer No and try again.
+  for (int attempt = 0; attempt < kOkAttempts && window.IsOpen(); ++attempt) PressOk(window);
+  if (window.IsOpen()) {
+    LeaveWithoutOk(window);
+    EXPECT_TRUE(ItemFields(item) == opening) << "Ok answered No, then Cancel, changed the item";
+    return;
+  }
+  ++okTaken_;
+  // Ok leaves the item as the fields show it; a refused text was put back on leaving its field.
+  EXPECT_EQ(item.DisplayText(), window.Find<HeadlessTextBox>("txtDisplayText").Text());
+  EXPECT_EQ(item.Length(), dialogs::WholeNumberOfText(window.Find<HeadlessTextBox>("txtLength").Text()));
+  EXPECT_EQ(item.Priority(), dialogs::WholeNumberOfText(window.Find<HeadlessTextBox>("txtPriority").Text()));
+  EXPECT_GT(item.Length(), 0);
 }
 
 std::string InteractionSoak::Step(GridControl& control, GridEngine& engine) {
@@ -309,6 +448,8 @@ void InteractionSoak::Soak(std::unique_ptr<Control> control) {
                             std::to_string(steps_);
   SCOPED_TRACE(rerun);
   GridEngine& engine = EngineOf(*control);
+  // A new item opens in the item dialog, as a user adding with the mouse sees it.
+  control->SetAllowAddDialog(true);
   for (int32_t i = 1; i <= control->ScheduleItems()->Count(); ++i) expected_.push_back(control->ScheduleItems()->At(i));
   std::vector<Connection> host;
   host.push_back(engine.BeforeDelete.Connect([&](int32_t index, bool& cancel) {
@@ -335,6 +476,7 @@ void InteractionSoak::Soak(std::unique_ptr<Control> control) {
     for (const MessageBoxRequest& box : answers_->shown)
       EXPECT_NE(box.caption, "Error!") << box.text;
     answers_->shown.clear();
+    EXPECT_EQ(platform_.Dialogs().PendingHandlers(), 0u) << "an item dialog was asked for and not shown";
     std::vector<std::shared_ptr<clsScheduleEl>> actual;
     for (int32_t i = 1; i <= control->ScheduleItems()->Count(); ++i) actual.push_back(control->ScheduleItems()->At(i));
     EXPECT_TRUE(actual == expected_) << "the collection holds " << actual.size() << " items, the commands left "
@@ -346,14 +488,15 @@ void InteractionSoak::Soak(std::unique_ptr<Control> control) {
       return;
     }
   }
-  std::printf("%s: %d items added, %d deleted, %d edited, %d drops\n", rerun.c_str(), added_, deleted_, edited_,
-              dropped_);
+  std::printf("%s: %d items added, %d deleted, %d edited, %d drops, %d item dialogs (%d closed by Ok), %d questions\n",
+              rerun.c_str(), added_, deleted_, edited_, dropped_, dialogsPlayed_, okTaken_, answers_->questions);
   // A run long enough meets every command; one that met none tested nothing.
   if (steps_ >= kDefaultSteps) {
     EXPECT_GT(added_, 0);
     EXPECT_GT(deleted_, 0);
     EXPECT_GT(edited_, 0);
     EXPECT_GT(dropped_, 0);
+    EXPECT_GT(okTaken_, 0);
   }
 }
 

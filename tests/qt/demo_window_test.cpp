@@ -2,7 +2,8 @@
 // unsaved-changes question answered by the test: a failed open leaves an
 // untitled schedule that saving cannot write over the old file, Open, Close
 // and closing the window ask before changes are lost, the Schedule menu opens
-// the dialogs of the schedule in front, and the planner follows the selection.
+// the dialogs of the schedule in front, a double click edits an item in the
+// item dialog, and the planner follows the selection.
 
 #include "demo/demo_window.h"
 
@@ -10,20 +11,29 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QTimer>
 #include <QFile>
+#include <QImage>
+#include <QMouseEvent>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dialog_user.h"
 #include "grid/recording_dialogs.h"
 #include "support/temp_folder.h"
 #include "message_box_answerer.h"
 #include "qt_test_application.h"
+#include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/grid/grid_geometry.h"
 #include "vantrel/grid/schedule.h"
 #include "vantrel/planner/detail/planner_access.h"
+#include "vantrel/platform/locale.h"
+#include "vantrel/qt/picture_box_widget.h"
+#include "vantrel/qt/qt_text_box.h"
 #include "vantrel/qt/week_planner_widget.h"
 #include "vantrel/qt/qt_about_box.h"
 #include "vantrel/qt/qt_services.h"
@@ -36,6 +46,27 @@ namespace {
 using vantrel::testing::ReadBytes;
 using vantrel::testing::TempFolder;
 using vantrel::testing::WriteBytes;
+
+// How far into an item's box the pointer goes.
+constexpr int kIntoItem = 4;
+
+// A band for a new item: from a few pixels into the 2 PM row of Saturday,
+// three rows down and a little right (a band that is a line adds nothing).
+constexpr int kSaturdayColumn = 5;
+constexpr int kTwoPmRow = 14;
+constexpr int kBandRows = 3;
+constexpr int kBandWidth = 30;
+
+// A pointer event as the window system delivers it to the grid's window;
+// `held` tells whether the left button is down once the event has happened.
+void SendPointer(QWidget* window, QEvent::Type type, const QPoint& at, bool held = false,
+                 Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const bool down = held || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button,
+                    down ? Qt::LeftButton : Qt::NoButton, keys);
+  QApplication::sendEvent(window, &event);
+}
 
 // Answers in the order the test scripted them; an unscripted question is a test failure.
 class ScriptedPrompts : public DemoPrompts {
@@ -245,6 +276,102 @@ TEST_F(DemoWindowTest, TheScheduleMenuOpensTheDialogsOfTheScheduleInFront) {
   EXPECT_EQ(dialogs->schedules[0].rooms, window_->RoomSchedule().Control().Rooms());
   ASSERT_EQ(dialogs->legends.size(), 1u);
   EXPECT_EQ(dialogs->legends[0].categories, Day().Categories());
+}
+
+TEST_F(DemoWindowTest, DoubleClickingAnItemEditsItInTheItemDialogAndTheGridShowsTheNewText) {
+  ASSERT_TRUE(shown_);
+  window_->ShowTab(0);
+  testing::ProcessEvents();
+  std::shared_ptr<clsScheduleEl> item;
+  for (int32_t i = 1; i <= Day().ScheduleItems()->Count() && !item; ++i) {
+    if (Day().ScheduleItems()->At(i)->DrawLeft() != clsScheduleEl::kNotDrawn) item = Day().ScheduleItems()->At(i);
+  }
+  ASSERT_NE(item, nullptr) << "no item in view";
+  QWidget* surface = window_->DaySchedule().SurfaceWindow();
+  const QRect box(item->DrawLeft(), item->DrawTop(), item->DrawWidth(), item->DrawHeight());
+  const QImage before = surface->grab().toImage().copy(box);
+  const QPoint on = box.topLeft() + QPoint(kIntoItem, kIntoItem);
+
+  std::string caption;
+  SendPointer(surface, QEvent::MouseMove, on);
+  SendPointer(surface, QEvent::MouseButtonPress, on);
+  SendPointer(surface, QEvent::MouseButtonRelease, on);
+  testing::WhenOpen([&](QWidget* dialog) {
+    caption = dialog->windowTitle().toStdString();
+    testing::SelectAllAndType(testing::Child(dialog, "txtDisplayText"), "Renamed by the user");
+    testing::Press(dialog, "cmdOK");
+  });
+  SendPointer(surface, QEvent::MouseButtonDblClick, on);
+  SendPointer(surface, QEvent::MouseButtonRelease, on);
+  testing::ProcessEvents();
+
+  EXPECT_EQ(caption, "Properties");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(item->DisplayText(), "Renamed by the user");
+  EXPECT_TRUE(Day().Dirty());
+  EXPECT_NE(surface->grab().toImage().copy(box), before) << "the grid still shows the old text";
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(DemoWindowTest, CtrlDragAddsAnItemAndOpensTheItemDialogForIt) {
+  ASSERT_TRUE(shown_);
+  window_->ShowTab(0);
+  testing::ProcessEvents();
+  ASSERT_TRUE(Day().AllowAddDialog());
+  grid::GridEngine& engine = grid::EngineOf(Day());
+  const grid::GridState g = engine.State();
+  const QPoint start(grid::ColumnsLeft(g) + kSaturdayColumn * g.columnWidth + kIntoItem,
+                     engine.GetHeaderHeight() + kTwoPmRow * g.rowHeight + kIntoItem);
+  const QPoint end = start + QPoint(kBandWidth, kBandRows * g.rowHeight);
+  const int count = Day().ScheduleItems()->Count();
+  QWidget* surface = window_->DaySchedule().SurfaceWindow();
+
+  std::string dialogDate;
+  SendPointer(surface, QEvent::MouseMove, start, false, Qt::ControlModifier);
+  SendPointer(surface, QEvent::MouseButtonPress, start, true, Qt::ControlModifier);
+  SendPointer(surface, QEvent::MouseMove, end, true, Qt::ControlModifier);
+  testing::WhenOpen([&](QWidget* dialog) {
+    const auto* date = dynamic_cast<qt::QtTextBox*>(qt::PlatformWidgetOf(testing::Child(dialog, "txtDate")));
+    ASSERT_NE(date, nullptr);
+    dialogDate = date->Text();
+    testing::SelectAllAndType(testing::Child(dialog, "txtDisplayText"), "Planning");
+    testing::Press(dialog, "cmdOK");
+  });
+  SendPointer(surface, QEvent::MouseButtonRelease, end, false, Qt::ControlModifier);
+  testing::ProcessEvents();
+
+  ASSERT_EQ(Day().ScheduleItems()->Count(), count + 1) << "no item was added";
+  const auto added = Day().ScheduleItems()->At(count + 1);
+  EXPECT_EQ(added->DisplayText(), "Planning");
+  EXPECT_EQ(added->ItemDate(), AddDays(Day().MinDate(), kSaturdayColumn));
+  EXPECT_EQ(dialogDate, platform::Current().locale->ShortDate(added->ItemDate()));
+  EXPECT_EQ(MinutesBetween(added->StartTime(), engine.GetTimeFromY(start.y())), 0);
+  EXPECT_EQ(added->Length(), kBandRows * g.scheduleIncrement);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(DemoWindowTest, TheScheduleMenuOpensTheLibrarysOwnDialogs) {
+  ASSERT_TRUE(shown_);
+  window_->ShowTab(0);
+  std::vector<std::string> captions;
+  testing::WhenOpen([&](QWidget* dialog) {
+    captions.push_back(dialog->windowTitle().toStdString());
+    testing::SelectAllAndType(testing::Child(dialog, "txtTitle"), "Clinic week");
+    testing::Press(dialog, "cmdOK");
+  });
+  Pick(kPropertiesCommand);
+  EXPECT_EQ(Day().ScheduleItems()->Title(), "Clinic week");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  testing::WhenOpen([&](QWidget* dialog) {
+    captions.push_back(dialog->windowTitle().toStdString());
+    testing::Press(dialog, "cmdClose");
+  });
+  Pick(kCategoriesCommand);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Properties", "Categories"}));
+  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(DemoWindowTest, ThePlannerShowsTheWeekOfTheItemSelectedInTheDaySchedule) {

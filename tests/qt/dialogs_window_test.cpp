@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "dialog_user.h"
 #include "qt_test_application.h"
 #include "support/dialog_schedule.h"
 #include "vantrel/grid/control_dialogs.h"
@@ -28,35 +29,13 @@
 namespace vantrel::qt {
 namespace {
 
+using testing::Child;
+using testing::Press;
+using testing::SelectAllAndType;
+using testing::WhenOpen;
+
 // When set, each dialog checked is also saved there as a PNG for review.
 constexpr const char* kShotFolderVariable = "VANTREL_DIALOG_SHOTS";
-
-QWidget* Child(QWidget* dialog, const char* name) {
-  QWidget* child = dialog->findChild<QWidget*>(name);
-  EXPECT_NE(child, nullptr) << name;
-  return child;
-}
-
-// Types as a user does: each character a key press into the focused editor.
-void Type(QWidget* editor, const std::string& text) {
-  editor->setFocus();
-  for (const QChar character : ToQString(text)) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-    QApplication::sendEvent(editor, &press);
-  }
-}
-
-void SelectAllAndType(QWidget* box, const std::string& text) {
-  auto* textBox = dynamic_cast<QtTextBox*>(PlatformWidgetOf(box));
-  ASSERT_NE(textBox, nullptr) << box->objectName().toStdString();
-  if (textBox->MultiLine()) {
-    textBox->MultiLineEditor()->selectAll();
-    Type(textBox->MultiLineEditor(), text);
-  } else {
-    textBox->LineEditor()->selectAll();
-    Type(textBox->LineEditor(), text);
-  }
-}
 
 // Every visible widget of the dialog lies inside its parent: nothing is cut off.
 void ExpectNothingCutOff(QWidget* dialog, const std::string& mode) {
@@ -72,19 +51,6 @@ void ExpectNothingCutOff(QWidget* dialog, const std::string& mode) {
   }
 }
 
-// Runs `user` on the dialog once it is the active modal window.
-void WhenOpen(std::function<void(QWidget*)> user) {
-  QTimer::singleShot(0, [user = std::move(user)] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog) {
-      ADD_FAILURE() << "no modal dialog open";
-      return;
-    }
-    testing::ProcessEvents();
-    user(dialog);
-  });
-}
-
 void SelectTab(QWidget* dialog, const char* caption) {
   auto* strip = dynamic_cast<QtTabStrip*>(PlatformWidgetOf(Child(dialog, "TabStrip1")));
   ASSERT_NE(strip, nullptr);
@@ -92,12 +58,6 @@ void SelectTab(QWidget* dialog, const char* caption) {
     if (strip->TabCaption(i) == caption) strip->Tabs()->setCurrentIndex(i);
   }
   testing::ProcessEvents();
-}
-
-void Press(QWidget* dialog, const char* button) {
-  auto* push = qobject_cast<QPushButton*>(Child(dialog, button));
-  ASSERT_NE(push, nullptr);
-  push->click();
 }
 
 class DialogWindows : public ::testing::Test, public testing::DialogSchedule {
