@@ -12,10 +12,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <memory>
