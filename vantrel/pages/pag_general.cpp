@@ -46,14 +46,14 @@ constexpr int32_t kRowStep = 360;
 
 constexpr int32_t RowTop(int row) { return kFirstRowTop + row * kRowStep; }
 
-struct CheckSpec {
+struct CheckBoxPlace {
   const char* name;
   const char* caption;
   int row;
 };
 
 // In the order of the check-box enumeration.
-constexpr CheckSpec kCheckSpecs[] = {
+constexpr CheckBoxPlace kCheckBoxPlaces[] = {
     {"chkAllowAdd", "AllowAdd", 0},           {"chkAllowDelete", "AllowDelete", 1},
     {"chkAllowEdit", "AllowEdit", 2},         {"chkAllowMove", "AllowMove", 3},
     {"chkAllowProperties", "AllowProperties", 4}, {"chkAutoSelect", "AutoSelect", 5},
@@ -118,9 +118,9 @@ void pagGeneral::CreateChildren() {
   mTxtHeaderDateFormat->SetMultiLine(true);
 
   for (int check = 0; check < kCheckCount; ++check) {
-    const CheckSpec& spec = kCheckSpecs[check];
+    const CheckBoxPlace& place = kCheckBoxPlaces[check];
     mChecks[check] =
-        MakeCheckBox(widgets, page, spec.name, spec.caption, {kCheckLeft, RowTop(spec.row), kCheckWidth, kCheckHeight});
+        MakeCheckBox(widgets, page, place.name, place.caption, {kCheckLeft, RowTop(place.row), kCheckWidth, kCheckHeight});
   }
 }
 
