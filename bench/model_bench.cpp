@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "best_time_per_unit.h"
 #include "vantrel/model/schedule_items.h"
 
 namespace {
@@ -47,33 +47,13 @@ BENCHMARK(BM_KeyedFillClear)
     ->Repetitions(kRepetitions)
     ->Unit(benchmark::kMillisecond);
 
-// Remembers the best time per item of each size so that main can print the
-// ratio. CPU time rather than wall time, and the best of the repetitions: the
-// machines these run on are shared, and time lost to other processes says
-// nothing about this code.
-class PerItemReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      const double secondsPerIteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-      const int64_t items = std::stoll(run.run_name.args);
-      const double perItem = secondsPerIteration * 1e9 / static_cast<double>(items);
-      const auto known = nanosecondsPerItem.find(items);
-      if (known == nanosecondsPerItem.end() || perItem < known->second) nanosecondsPerItem[items] = perItem;
-    }
-  }
-  std::map<int64_t, double> nanosecondsPerItem;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  PerItemReporter reporter;
+  vantrel::bench::BestTimePerUnitReporter reporter([](int64_t items) { return static_cast<double>(items); });
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& perItem = reporter.nanosecondsPerItem;
+  const auto& perItem = reporter.NanosecondsPerUnit();
   if (!perItem.count(kSmallCollection) || !perItem.count(kFullCollection)) return 0;
   const double small = perItem.at(kSmallCollection);
   const double full = perItem.at(kFullCollection);

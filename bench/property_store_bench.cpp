@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "best_time_per_unit.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/platform/memory_property_store.h"
 
@@ -59,31 +59,14 @@ void BM_WriteThenReadProperties(benchmark::State& state) {
 constexpr int kRepetitions = 5;
 BENCHMARK(BM_WriteThenReadProperties)->Arg(kSmall)->Arg(kLarge)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 
-// The best CPU time per entry of each size (the machines are shared: time lost
-// to other processes says nothing about this code).
-class PerEntryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      const double secondsPerIteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-      const int64_t size = std::stoll(run.run_name.args);
-      const double perEntry = secondsPerIteration * 1e9 / static_cast<double>(EntriesFor(size));
-      const auto known = nanosecondsPerEntry.find(size);
-      if (known == nanosecondsPerEntry.end() || perEntry < known->second) nanosecondsPerEntry[size] = perEntry;
-    }
-  }
-  std::map<int64_t, double> nanosecondsPerEntry;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  PerEntryReporter reporter;
+  vantrel::bench::BestTimePerUnitReporter reporter(
+      [](int64_t size) { return static_cast<double>(EntriesFor(size)); });
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& perEntry = reporter.nanosecondsPerEntry;
+  const auto& perEntry = reporter.NanosecondsPerUnit();
   if (!perEntry.count(kSmall) || !perEntry.count(kLarge)) return 0;
   const double small = perEntry.at(kSmall);
   const double large = perEntry.at(kLarge);
