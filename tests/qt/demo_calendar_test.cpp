@@ -13,6 +13,7 @@
 
 #include "demo/demo_window.h"
 #include "message_box_answerer.h"
+#include "menu_command.h"
 #include "qt_test_application.h"
 #include "support/temp_folder.h"
 #include "vantrel/grid/room_schedule.h"
@@ -68,12 +69,7 @@ class DemoCalendarTest : public ::testing::Test {
     platform::Install(previous_);
   }
 
-  void Pick(const char* command) {
-    QAction* action = window_->findChild<QAction*>(command);
-    ASSERT_NE(action, nullptr) << command;
-    action->trigger();
-    testing::ProcessEvents();
-  }
+  void Pick(const char* command) { testing::PickMenuCommand(*window_, command); }
   Schedule& Day() const { return window_->DaySchedule().Control(); }
   RoomSchedule& Rooms() const { return window_->RoomSchedule().Control(); }
 

@@ -26,6 +26,7 @@
 #include "grid/recording_dialogs.h"
 #include "support/temp_folder.h"
 #include "message_box_answerer.h"
+#include "menu_command.h"
 #include "qt_test_application.h"
 #include "vantrel/grid/detail/engine_access.h"
 #include "vantrel/grid/grid_geometry.h"
@@ -117,12 +118,7 @@ class DemoWindowTest : public ::testing::Test {
   }
 
   // The File menu's command, as the user picks it.
-  void Pick(const char* command) {
-    QAction* action = window_->findChild<QAction*>(command);
-    ASSERT_NE(action, nullptr) << command;
-    action->trigger();
-    testing::ProcessEvents();
-  }
+  void Pick(const char* command) { testing::PickMenuCommand(*window_, command); }
 
   Schedule& Day() const { return window_->DaySchedule().Control(); }
   std::string Title() const { return window_->windowTitle().toStdString(); }
