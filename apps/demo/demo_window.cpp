@@ -77,6 +77,10 @@ DemoWindow::DemoWindow(std::unique_ptr<DemoPrompts> prompts, std::filesystem::pa
   }
   sample::LoadDaySample(day_->Control());
   sample::LoadRoomSample(room_->Control());
+  // The tab gives the planner its whole width, so that all seven days show
+  // beside the category bars; a planner sizing itself leaves the last days
+  // beyond its edge and the rest of the tab empty.
+  planner_->Control().SetAutoWidth(false);
   documents_[kDayTab] = {day_, &day_->Control()};
   documents_[kRoomTab] = {room_, &room_->Control()};
   tabs_->addTab(day_, tr("Day schedule"));

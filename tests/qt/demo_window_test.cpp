@@ -408,6 +408,18 @@ TEST_F(DemoWindowTest, HelpAboutOpensTheAboutBoxAndOkClosesIt) {
   grid::InstallAboutWindow(previous);
 }
 
+TEST_F(DemoWindowTest, ThePlannerFillsItsTab) {
+  ASSERT_TRUE(shown_);
+  window_->ShowTab(2);
+  testing::ProcessEvents();
+  const qt::WeekPlannerWidget& planner = window_->Planner();
+  ASSERT_NE(planner.parentWidget(), nullptr);
+  EXPECT_EQ(planner.width(), planner.parentWidget()->width());
+  window_->resize(window_->width() + 200, window_->height());
+  testing::ProcessEvents();
+  EXPECT_EQ(planner.width(), planner.parentWidget()->width());
+}
+
 TEST_F(DemoWindowTest, AFileGivenAtStartOpensInTheTabOfItsKind) {
   ASSERT_TRUE(shown_);
   const QString rooms = File("rooms.sch");
