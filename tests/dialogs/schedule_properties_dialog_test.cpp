@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "grid/recording_dialogs.h"
 
 namespace vantrel::testing {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(SchedulePropertiesDialogTest, DayScheduleShowsTheVisibleDays) {
 }
 
 TEST_F(SchedulePropertiesDialogTest, RoomScheduleShowsTheVisibleRooms) {
+  rooms->Add("Office");
   grid::SchedulePropertiesRequest request = DayRequest();
   request.scheduleType = grid::kRoomScheduleType;
   request.rooms = rooms;
@@ -159,6 +161,78 @@ TEST_F(SchedulePropertiesDialogTest, OpeningAnItemShowsItReadOnlyAndCategoriesOp
   EXPECT_EQ(seen, (std::vector<std::string>{"Close", "10:00 AM", "no Ok", "11:00 AM"}));
   EXPECT_EQ(platform_.Dialogs().Shown(), (std::vector<std::string>{"Properties", "Properties", "Properties"}));
   EXPECT_FALSE(dentist->Dirty());
+}
+
+TEST_F(SchedulePropertiesDialogTest, AnItemOpensThroughTheDialogsTheHostInstalled) {
+  grid::testing::ScopedRecordingDialogs installed;
+  grid::SchedulePropertiesRequest request = DayRequest();
+  request.scheduleType = grid::kRoomScheduleType;
+  request.rooms = rooms;
+  Open(request, [&](HeadlessDialogWindow& window) {
+    SelectTab(window, "ScheduleItems");
+    auto& tree = window.Find<HeadlessTreeView>("tvwCategory");
+    tree.UserDoubleClickNode(tree.NodeChildren(tree.FindKey("Red"))[0]);
+    EXPECT_TRUE(window.IsOpen());
+  });
+  // No built-in item dialog came up behind the schedule dialog.
+  EXPECT_EQ(platform_.Dialogs().Shown(), std::vector<std::string>{"Properties"});
+  ASSERT_EQ(installed->items.size(), 1u);
+  const grid::ItemDialogRequest& item = installed->items[0];
+  EXPECT_EQ(item.appt, dentist);
+  EXPECT_TRUE(item.readOnly);
+  EXPECT_EQ(item.scheduleType, grid::kRoomScheduleType);
+  EXPECT_EQ(item.properties, properties);
+  EXPECT_EQ(item.rooms, rooms);
+  EXPECT_EQ(item.scheduleItems, items);
+  EXPECT_EQ(item.categories, categories);
+}
+
+// Scrolled to the end, the room grid shows an empty column after the last of
+// its rooms (Hall, Lab, Studio); the dialog's range ends with that room.
+TEST_F(SchedulePropertiesDialogTest, TheLastVisibleRoomStopsAtTheLastRoom) {
+  struct Case {
+    int32_t first, count;
+    const char* last;
+    const char* shownCount;
+  };
+  const Case cases[] = {{2, 3, "3", "2"}, {1, 3, "3", "3"}, {1, 2, "2", "2"}};
+  for (const Case& c : cases) {
+    grid::SchedulePropertiesRequest request = DayRequest();
+    request.scheduleType = grid::kRoomScheduleType;
+    request.rooms = rooms;
+    request.firstVisibleRoom = c.first;
+    request.visibleRoomCount = c.count;
+    Open(request, [&](HeadlessDialogWindow& window) {
+      EXPECT_EQ(window.Find<HeadlessLabel>("lblLast").Caption(), c.last) << c.first << "+" << c.count;
+      EXPECT_EQ(window.Find<HeadlessLabel>("lblCount").Caption(), c.shownCount) << c.first << "+" << c.count;
+    });
+  }
+}
+
+// The control counts a partly shown column and caps the count by the span
+// only; the dialog shows the days the user sees, never one past MaxDate (31 May).
+TEST_F(SchedulePropertiesDialogTest, TheLastVisibleDayStopsAtMaxDate) {
+  struct Case {
+    Date first;
+    int32_t count;
+    const char* last;
+    const char* shownCount;
+  };
+  const Case cases[] = {
+      {DateSerial(2000, 5, 22), 11, "5/31/2000", "10"},
+      {DateSerial(2000, 5, 21), 11, "5/31/2000", "11"},
+      {DateSerial(2000, 5, 20), 11, "5/30/2000", "11"},
+      {DateSerial(2000, 5, 31), 2, "5/31/2000", "1"},
+  };
+  for (const Case& c : cases) {
+    grid::SchedulePropertiesRequest request = DayRequest();
+    request.firstVisibleDay = c.first;
+    request.visibleDayCount = c.count;
+    Open(request, [&](HeadlessDialogWindow& window) {
+      EXPECT_EQ(window.Find<HeadlessLabel>("lblLast").Caption(), c.last) << c.first;
+      EXPECT_EQ(window.Find<HeadlessLabel>("lblCount").Caption(), c.shownCount) << c.first;
+    });
+  }
 }
 
 }  // namespace

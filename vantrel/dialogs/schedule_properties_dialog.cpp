@@ -1,5 +1,6 @@
 #include "vantrel/dialogs/schedule_properties_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "vantrel/core/color.h"
@@ -210,8 +211,20 @@ void frmGeneralProperties::SetVisibleDayCount(int32_t value) {
   if (!lblFirst->Caption().empty()) ShowDayRange();
 }
 
+// The control counts a partly shown column, and the columns right of its last
+// day are drawn empty: the range ends at the last day the schedule has, and
+// the count covers the days up to it.
 void frmGeneralProperties::ShowDayRange() {
-  lblLast->SetCaption(mServices.locale->ShortDate(FirstVisibleDay() + (VisibleDayCount() - 1)));
+  const Date first = FirstVisibleDay();
+  int64_t count = VisibleDayCount();
+  if (mProperties) {
+    const int64_t daysToEnd = std::max<int64_t>(DaysBetween(first, mProperties->MaxDate()) + 1, 0);
+    if (count > daysToEnd) {
+      count = daysToEnd;
+      lblCount->SetCaption(std::to_string(count));
+    }
+  }
+  lblLast->SetCaption(mServices.locale->ShortDate(first + static_cast<double>(count - 1)));
 }
 
 int32_t frmGeneralProperties::FirstVisibleRoom() const { return LabelNumber(*lblFirst); }
@@ -228,8 +241,18 @@ void frmGeneralProperties::SetVisibleRoomCount(int32_t value) {
   if (!lblFirst->Caption().empty()) ShowRoomRange();
 }
 
+// As for days: the range ends at the last room there is.
 void frmGeneralProperties::ShowRoomRange() {
-  lblLast->SetCaption(std::to_string(int64_t{FirstVisibleRoom()} + VisibleRoomCount() - 1));
+  const int64_t first = FirstVisibleRoom();
+  int64_t count = VisibleRoomCount();
+  if (mRooms) {
+    const int64_t roomsToEnd = std::max<int64_t>(int64_t{mRooms->Count()} - first + 1, 0);
+    if (count > roomsToEnd) {
+      count = roomsToEnd;
+      lblCount->SetCaption(std::to_string(count));
+    }
+  }
+  lblLast->SetCaption(std::to_string(first + count - 1));
 }
 
 void frmGeneralProperties::SetReadOnly(bool value) {
@@ -297,14 +320,30 @@ void frmGeneralProperties::OpenSelectedItem() {
   if (node == platform::kNoNode || !mScheduleItems) return;
   const std::optional<int32_t> tag = tvwCategory->NodeTag(node);
   if (!tag || *tag < 1 || *tag > mScheduleItems->Count()) return;
+  grid::ItemDialogRequest request;
+  request.properties = mProperties;
+  request.rooms = mRooms;
+  request.scheduleType = mScheduleType;
+  request.readOnly = true;
+  request.scheduleItems = mScheduleItems;
+  request.categories = mCategories;
+  request.appt = mScheduleItems->At(*tag);
+  // Read-only: the dialog writes nothing, so it has no conflicts to warn of.
+  request.conflictWarn = false;
+  // The item dialog a host installed for its controls opens here too; a
+  // schedule dialog shown without any installed opens the built-in one.
+  if (const std::shared_ptr<grid::ControlDialogs> dialogs = grid::InstalledControlDialogs()) {
+    dialogs->ShowItemProperties(request);
+    return;
+  }
   frmProperties item(mServices);
-  item.SetProperties(mProperties);
-  item.SetRooms(mRooms);
-  item.SetScheduleType(mScheduleType);
-  item.SetReadOnly(true);
-  item.SetScheduleItems(mScheduleItems);
-  item.SetCategories(mCategories);
-  item.SetAppt(mScheduleItems->At(*tag));
+  item.SetProperties(request.properties);
+  item.SetRooms(request.rooms);
+  item.SetScheduleType(request.scheduleType);
+  item.SetReadOnly(request.readOnly);
+  item.SetScheduleItems(request.scheduleItems);
+  item.SetCategories(request.categories);
+  item.SetAppt(request.appt);
   item.Show();
 }
 
