@@ -171,16 +171,40 @@ TEST_F(DragMoveTest, AMoveIntoTheFirstConflictMakesConflictsReportIt) {
   EXPECT_TRUE(schedule->Conflicts()->Exists(2));
 }
 
-TEST_F(DragMoveTest, ADropRightOfMaxDateMovesTheItemOutOfView) {
+TEST_F(DragMoveTest, ADropRightOfTheLastDayMovesTheItemToTheLastDayInView) {
   auto schedule = MakeMay();
   schedule->SetMinMaxDate(DateSerial(2000, 5, 1), DateSerial(2000, 5, 3));
   GridEngine& engine = EngineOf(*schedule);
   const auto item = Add(*schedule, 2, 9, 0, 60);
+  Add(*schedule, 3, 10, 0, 60, "Other");
   ASSERT_TRUE(HoldOn(engine, InColumn(1), InRow(2)));
-  Answer({MsgResult::Yes});
-  DropAt(engine, PointerX(5), PointerY(2));
-  EXPECT_EQ(item->ItemDate(), DateSerial(2000, 5, 6));
-  EXPECT_EQ(item->DrawLeft(), clsScheduleEl::kNotDrawn);
+  engine.DragOver(&engine.picScreenWindow(), PointerX(5), PointerY(4), kOver);
+  EXPECT_EQ(engine.picToolTip()->Text(), "Date: 5/3/2000       Time: 10:00 AM") << "the tip names the drop's day";
+  Answer({MsgResult::Yes, MsgResult::Yes});
+  engine.DragDrop(&engine.picScreenWindow(), PointerX(5), PointerY(4));
+
+  // The questions and the writes of a drop on the last day itself.
+  ASSERT_EQ(Captions(), (std::vector<std::string>{"Continue?", "Move?"}));
+  EXPECT_EQ(Boxes()[1].text,
+            "Do you wish to move the scheduled item from \r\n\r\nDate: 5/2/2000\r\nTime: 9:00 AM\r\n\r\n"
+            "Date: 5/3/2000\r\nTime: 10:00 AM");
+  EXPECT_EQ(item->ItemDate(), DateSerial(2000, 5, 3));
+  EXPECT_EQ(MinutesBetween(item->StartTime(), TimeSerial(10, 0, 0)), 0);
+  EXPECT_NE(item->DrawLeft(), clsScheduleEl::kNotDrawn) << "still drawn, so the mouse can reach it";
+  EXPECT_EQ(engine.ItemAt(InColumn(2), InRow(4)), 1);
+}
+
+TEST_F(DragMoveTest, ADropRightOfTheLastDayOnTheItemsOwnRowAsksNothing) {
+  auto schedule = MakeMay();
+  schedule->SetMinMaxDate(DateSerial(2000, 5, 1), DateSerial(2000, 5, 3));
+  GridEngine& engine = EngineOf(*schedule);
+  const auto item = Add(*schedule, 3, 9, 0, 60);
+  item->SetDirty(false);
+  ASSERT_TRUE(HoldOn(engine, InColumn(2), InRow(2)));
+  DropAt(engine, PointerX(6), PointerY(2));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_FALSE(item->Dirty());
+  EXPECT_EQ(item->ItemDate(), DateSerial(2000, 5, 3));
 }
 
 TEST_F(DragMoveTest, ARoomMoveWritesTheLastRoomPullsTheTimeBackAndKeepsTheDate) {

@@ -42,12 +42,27 @@ TEST_F(DropTargetTest, ADayGridTakesTheColumnsDayAndTheRowsTime) {
   }
 }
 
-TEST_F(DropTargetTest, ADropRightOfMaxDateTakesTheLaterDayUnlimited) {
+TEST_F(DropTargetTest, ADayGridLimitsTheColumnToTheDaysItShows) {
   auto schedule = MakeMay();
   schedule->SetMinMaxDate(DateSerial(2000, 5, 1), DateSerial(2000, 5, 3));
   const GridState g = EngineOf(*schedule).State();
-  const DropTarget target = DropTargetAt(g, Locale(), 60, kPlainColumnsLeft + 5 * kColumnWidth + 1, kDayHeader);
-  EXPECT_EQ(target.date, DateSerial(2000, 5, 6));
+  struct Case {
+    int x;
+    Date date;
+  };
+  // The columns right of the last day are drawn empty; the room grid takes its
+  // last room there, and this grid its last day.
+  const Case cases[] = {
+      {kPlainColumnsLeft + 2 * kColumnWidth + 1, DateSerial(2000, 5, 3)},
+      {kPlainColumnsLeft + 3 * kColumnWidth, DateSerial(2000, 5, 3)},
+      {kPlainColumnsLeft + 5 * kColumnWidth + 1, DateSerial(2000, 5, 3)},
+      {-3 * kColumnWidth, DateSerial(2000, 5, 1)},
+  };
+  for (const Case& c : cases) {
+    const DropTarget target = DropTargetAt(g, Locale(), 60, c.x, kDayHeader + kRowHeight);
+    EXPECT_EQ(target.date, c.date) << c.x;
+    EXPECT_EQ(MinutesBetween(target.time, TimeSerial(8, 30, 0)), 0) << c.x;
+  }
 }
 
 TEST_F(DropTargetTest, ARoomGridLimitsTheRoomAndPullsTheTimeBackToEndWithTheDay) {

@@ -25,6 +25,17 @@ Date PulledBackToDayEnd(const GridState& g, Date time, int32_t lengthMinutes) {
   if (itemEnd <= dayEnd) return time;
   return AddMinutes(g.startTime, static_cast<double>(int64_t{g.dayLength} * kMinutesPerHour - lengthMinutes));
 }
+
+// The day of the column under x, raised to the first day and lowered to the
+// last: a column drawn empty beyond either end takes the day at that end.
+Date DayInRange(const GridState& g, int32_t x) {
+  const Date day = GetDateFromX(g, x);
+  const int64_t index = DaysBetween(g.minDate, day);
+  if (index < 0) return g.minDate;
+  const int64_t span = GetDaySpan(g);
+  if (index > span) return AddDays(g.minDate, static_cast<double>(span));
+  return day;
+}
 }  // namespace
 
 EdgeZone EdgeZoneAt(const GridState& g, float pointerX, float pointerY) {
@@ -53,7 +64,7 @@ DropTarget DropTargetAt(const GridState& g, const platform::Locale& locale, int3
   DropTarget target;
   target.time = RowTimeThroughLocale(g, locale, y);
   if (g.kind == GridKind::Days) {
-    target.date = GetDateFromX(g, x);
+    target.date = DayInRange(g, x);
     return target;
   }
   // Raised to the first room, then lowered to the last: with no rooms at all

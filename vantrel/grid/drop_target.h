@@ -38,16 +38,18 @@ Date RowTimeThroughLocale(const GridState& g, const platform::Locale& locale, do
 bool SameShortTimeMinute(const platform::Locale& locale, Date a, Date b);
 
 struct DropTarget {
-  // Days: the day of the column, not limited to MinDate..MaxDate.
+  // Days: the day of the column, limited to the days the grid shows.
   Date date = 0;
   // Rooms: the room's position, limited to 1..the number of rooms.
   int64_t room = 0;
   Date time = 0;
 };
 
-// The target of a drop point (whole pixels). Days take the column and row as
-// they are; rooms limit the column to the rooms there are and pull the time
-// back so that an item of lengthMinutes ends by the end of the day shown.
+// The target of a drop point (whole pixels). Days limit the column to the
+// days from MinDate to MaxDate and take the row as it is; rooms limit the
+// column to the rooms there are and pull the time back so that an item of
+// lengthMinutes ends by the end of the day shown. Either way the item lands
+// in a column the grid draws, where the mouse can reach it again.
 DropTarget DropTargetAt(const GridState& g, const platform::Locale& locale, int32_t lengthMinutes, int32_t x,
                         int32_t y);
 
