@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "planner/planner_fixture.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::planner::testing {
 namespace {
@@ -73,6 +76,52 @@ TEST_F(PlannerDrawing, CategoryMarksOfItemsOfAnyWeek) {
                                    [](const RecordedOp& op) { return op.state.fillColor == kWhite; });
   ASSERT_NE(stripe, rects.end());
   EXPECT_EQ(stripe->b, kY0);
+}
+
+// An item whose category (or choice) names a position past the end of its
+// list stops the marks there, as the grids do: the marks of the items before
+// it are drawn in item order, none of those after it, and the failure is
+// reported. The items lie in another week, so only their marks show.
+TEST_F(PlannerDrawing, AMarkPastTheEndOfItsListKeepsTheMarksOfTheItemsBeforeIt) {
+  struct Mark {
+    Date date, start;
+    std::string name;
+  };
+  const Date nextWeek = DateSerial(1998, 1, 5);
+  // The first and the last item mark the same rows in the same colour.
+  const std::vector<Mark> marks = {{nextWeek, TimeSerial(8, 0, 0), "First"},
+                                   {nextWeek, TimeSerial(9, 0, 0), "5"},
+                                   {nextWeek, TimeSerial(10, 0, 0), "Second"},
+                                   {nextWeek + 1, TimeSerial(8, 0, 0), "First"}};
+  for (const bool choices : {false, true}) {
+    SCOPED_TRACE(choices ? "a choice past its group" : "a category past the list");
+    const auto make = [&](size_t count) {
+      auto planner = std::make_unique<WeekPlanner>();
+      planner->Categories()->Add("First", 0x000000FF);
+      planner->Categories()->Add("Second", 0x0000FF00);
+      auto group = planner->ScheduleItems()->Categories()->Add("Size");
+      group->Add("First", 0x00808080);
+      group->Add("Second", 0x00FF00FF);
+      for (size_t i = 0; i < count; ++i) {
+        const Mark& m = marks[i];
+        auto item = planner->ScheduleItems()->Add("", m.date, m.start, 60, "", Variant(choices ? "" : m.name));
+        if (choices) item->Categories()->Item(Variant(1))->SetName(m.name);
+      }
+      planner->SetFont(TestFont());
+      planner->InitProperties();
+      planner->Resize(0, 500);
+      planner->ShowTime(TimeSerial(6, 0, 0));
+      platform_.MessageBoxes().ClearLog();
+      planner->Refresh();
+      return planner;
+    };
+    const auto planner = make(marks.size());
+    ASSERT_EQ(ErrorTexts().size(), 1u);
+    EXPECT_EQ(ErrorTexts()[0], ErrorBoxText(9, "Subscript out of range", "DrawCategoryBars"));
+    const auto firstOnly = make(1);
+    EXPECT_TRUE(ErrorTexts().empty());
+    EXPECT_TRUE(Screen(*planner).Raster().StoredImage() == Screen(*firstOnly).Raster().StoredImage());
+  }
 }
 
 TEST_F(PlannerDrawing, LiteralColoursInPixels) {

@@ -16,6 +16,7 @@
 #include "vantrel/grid/category_lookup.h"
 #include "vantrel/grid/time_margin_layout.h"
 #include "vantrel/grid/time_margin_painter.h"
+#include "vantrel/model/category_choices.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/planner/planner_engine.h"
 #include "vantrel/planner/week_caption.h"
@@ -67,34 +68,86 @@ const std::vector<MarkSpan>& PlannerEngine::PlacedSpans(const PlannerState& p) {
   return cache.spans;
 }
 
-// One bar's marks, from the last kind to the first. Each name is looked up
-// once, all before any mark is offered: when a lookup fails, the kinds before
-// the first one needing it are still offered, and the failure goes on.
-void PlannerEngine::AddMarks(const MarkKeys& keys, const std::vector<MarkSpan>& spans, grid::CategoryLookup& lookup,
-                             int32_t left) {
+namespace {
+// A mark as the bars paint it: its stripe's left edge, its rows and colour.
+struct BarMark {
+  int32_t x = 0;
+  int32_t top = 0;
+  int32_t height = 0;
+  Color color = 0;
+};
+
+// The marks of one bar from the index, in the order of their kinds' last
+// items. Every lookup is done before anything is offered, so that a failure
+// leaves the bars untouched for the walk in item order.
+std::vector<BarMark> MarksOfKinds(const MarkKeys& keys, const std::vector<MarkSpan>& spans,
+                                  grid::CategoryLookup& lookup, int32_t left) {
   std::vector<std::optional<int16_t>> positions(keys.names.size());
-  size_t resolved = 0;
-  std::exception_ptr failure;
-  for (; resolved < keys.marks.size(); ++resolved) {
-    std::optional<int16_t>& position = positions[keys.marks[resolved].name];
-    if (position) continue;
-    try {
-      position = lookup.IndexOf(keys.names[keys.marks[resolved].name]);
-    } catch (...) {
-      failure = std::current_exception();
-      break;
-    }
-  }
-  for (size_t i = resolved; i-- > 0;) {
-    const MarkKey& key = keys.marks[i];
-    const int16_t c = *positions[key.name];
+  std::vector<BarMark> marks;
+  for (const MarkKey& key : keys.marks) {
+    std::optional<int16_t>& position = positions[key.name];
+    if (!position) position = lookup.IndexOf(keys.names[key.name]);
+    const int16_t c = *position;
     if (c <= 0) continue;
     const MarkSpan& mark = spans[key.span];
     if (!mark.shown) continue;
-    mMarks.OfferEarlier(left + grid::kCategoryStripeWidth * (c - 1), Px(mark.top), Px(mark.height), lookup.ColorOf(c));
+    marks.push_back({left + grid::kCategoryStripeWidth * (c - 1), Px(mark.top), Px(mark.height), lookup.ColorOf(c)});
   }
-  if (failure) std::rethrow_exception(failure);
+  return marks;
 }
+
+// The mark of an item whose name stands at position c of a bar's list, if it shows.
+void AddItemMark(std::vector<BarMark>& marks, const PlannerState& p, const clsScheduleEl& item, int16_t c,
+                 const grid::CategoryLookup& lookup, int32_t left) {
+  const MarkSpan mark = PlaceMark(p, item.StartTime(), item.Length());
+  if (!mark.shown) return;
+  marks.push_back({left + grid::kCategoryStripeWidth * (c - 1), Px(mark.top), Px(mark.height), lookup.ColorOf(c)});
+}
+
+// The main bar's marks item by item, up to the first item whose mark fails.
+std::vector<BarMark> CategoryMarksInItemOrder(const clsScheduleCol& items, const PlannerState& p,
+                                              grid::CategoryLookup& lookup, int32_t left, std::exception_ptr& failure) {
+  std::vector<BarMark> marks;
+  try {
+    for (int32_t i = 1; i <= items.Count(); ++i) {
+      const clsScheduleEl& item = *items.At(i);
+      const int16_t c = lookup.IndexOf(item.Category().AsText());
+      if (c > 0) AddItemMark(marks, p, item, c, lookup, left);
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  return marks;
+}
+
+// The group bars' marks item by item, each item's choices in group order, up
+// to the first choice whose mark fails.
+std::vector<BarMark> ChoiceMarksInItemOrder(const clsScheduleCol& items, const PlannerState& p,
+                                            std::vector<grid::CategoryLookup>& lookups,
+                                            const std::vector<int32_t>& lefts, std::exception_ptr& failure) {
+  std::vector<BarMark> marks;
+  try {
+    for (int32_t i = 1; i <= items.Count(); ++i) {
+      const clsScheduleEl& item = *items.At(i);
+      const clsSchCategoryCol& choices = *item.Categories();
+      const size_t barCount = std::min(lookups.size(), static_cast<size_t>(choices.Count()));
+      for (size_t k = 0; k < barCount; ++k) {
+        const int16_t c = lookups[k].IndexOf(choices.At(static_cast<int32_t>(k) + 1)->Name());
+        if (c > 0) AddItemMark(marks, p, item, c, lookups[k], lefts[k]);
+      }
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  return marks;
+}
+
+// Offers marks given first to last, each before those after it.
+void OfferAll(VisibleMarks& visible, const std::vector<BarMark>& marks) {
+  for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark)
+    visible.OfferEarlier(mark->x, mark->top, mark->height, mark->color);
+}
+}  // namespace
 
 void PlannerEngine::SetupScroll() {
   platform::ScrollBar& bar = *mVScroll;
@@ -163,7 +216,16 @@ void PlannerEngine::DrawCategoryBars() {
 
     const PlannerItemIndex& index = CurrentItemIndex();
     grid::CategoryLookup lookup(categories);
-    AddMarks(index.CategoryMarks(), PlacedSpans(p), lookup, margin);
+    std::vector<BarMark> marks;
+    std::exception_ptr failure;
+    try {
+      marks = MarksOfKinds(index.CategoryMarks(), PlacedSpans(p), lookup, margin);
+    } catch (...) {
+      // Some item's mark fails: the marks of the items before it stand, as in the grids.
+      marks = CategoryMarksInItemOrder(*ScheduleItems(), p, lookup, margin, failure);
+    }
+    OfferAll(mMarks, marks);
+    if (failure) std::rethrow_exception(failure);
     mMarks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {
@@ -198,7 +260,19 @@ void PlannerEngine::DrawOtherCategoryBars() {
     }
     const PlannerItemIndex& index = CurrentItemIndex();
     const size_t barCount = std::min(lookups.size(), index.ChoiceMarks().size());
-    for (size_t k = 0; k < barCount; ++k) AddMarks(index.ChoiceMarks()[k], PlacedSpans(p), lookups[k], lefts[k]);
+    std::vector<BarMark> marks;
+    std::exception_ptr failure;
+    try {
+      for (size_t k = 0; k < barCount; ++k) {
+        std::vector<BarMark> bar = MarksOfKinds(index.ChoiceMarks()[k], PlacedSpans(p), lookups[k], lefts[k]);
+        marks.insert(marks.end(), bar.begin(), bar.end());
+      }
+    } catch (...) {
+      marks = ChoiceMarksInItemOrder(*ScheduleItems(), p, lookups, lefts, failure);
+    }
+    // The bars' stripes lie apart, so one bar's marks never cover another's.
+    OfferAll(mMarks, marks);
+    if (failure) std::rethrow_exception(failure);
     mMarks.Paint(s);
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {

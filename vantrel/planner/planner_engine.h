@@ -172,7 +172,6 @@ class PlannerEngine : public PlannerEvents {
   const PlannerItemIndex& CurrentItemIndex();
   static void MarkNotDrawn(clsScheduleEl& item);
   const std::vector<MarkSpan>& PlacedSpans(const PlannerState& p);
-  void AddMarks(const MarkKeys& keys, const std::vector<MarkSpan>& spans, grid::CategoryLookup& lookup, int32_t left);
 
   platform::Services mServices;
 
