@@ -1,6 +1,7 @@
 // StartTime, MinDate and MaxDate take only what a serial date-time can hold;
 // a refused value raises Overflow before the control, its settings record or
-// its host hear of it.
+// its host hear of it. A day range of any length is stored: one longer than
+// the scroll bar can reach is reported by the scroll set-up, once per range.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "support/error_expectations.h"
 #include "support/serial_date_limits.h"
 #include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/model/globals.h"
 
 namespace vantrel::grid::testing {
 namespace {
@@ -100,6 +102,79 @@ TEST_F(DatePropertiesRangeTest, TheFirstAndLastHoldableDaysAreTaken) {
       EXPECT_TRUE(setting.holds(engine, date.value));
     }
   }
+}
+
+TEST_F(DatePropertiesRangeTest, SpansWhoseScrollRangeFitsAreTakenQuietly) {
+  auto schedule = MakeSchedule();
+  GridEngine& engine = EngineOf(*schedule);
+  const Date first = DateSerial(1900, 1, 1);
+  // The bar reaches two columns past the last full screen of days.
+  const int64_t longestFitting = 32767 - 2 + engine.GetVisibleDayCount();
+  for (const int64_t span : {int64_t{32765}, int64_t{32766}, int64_t{32767}, int64_t{32768}, longestFitting}) {
+    SCOPED_TRACE(span);
+    const Date last = AddDays(first, static_cast<double>(span));
+    schedule->SetMinMaxDate(first, last);
+    EXPECT_EQ(schedule->MinDate(), first);
+    EXPECT_EQ(schedule->MaxDate(), last);
+    EXPECT_EQ(engine.Settings()->MaxDate(), last);
+    EXPECT_EQ(engine.HScroll().Max(), span - engine.GetVisibleDayCount() + 2);
+    EXPECT_TRUE(engine.HScroll().Enabled());
+  }
+  EXPECT_TRUE(ErrorTexts().empty());
+}
+
+TEST_F(DatePropertiesRangeTest, ALongerRangeIsStoredAndItsScrollLimitReportedOncePerRange) {
+  auto schedule = MakeSchedule();
+  GridEngine& engine = EngineOf(*schedule);
+  const std::string limit = ErrorBoxText(6, "Overflow", "Schedule.SetupScroll");
+  const Date first = DateSerial(1900, 1, 1);
+  const Date century = DateSerial(2000, 1, 1);
+  Site(engine).ClearChangedProperties();
+
+  schedule->SetMinMaxDate(first, century);
+  EXPECT_EQ(schedule->MinDate(), first);
+  EXPECT_EQ(schedule->MaxDate(), century);
+  EXPECT_EQ(engine.Settings()->MinDate(), first);
+  EXPECT_EQ(engine.Settings()->MaxDate(), century);
+  EXPECT_EQ(ErrorTexts(), std::vector<std::string>{limit});
+
+  // Repaints of the same range, at any size, report nothing more.
+  Screen(engine).ClearLog();
+  schedule->Refresh();
+  schedule->Resize(640, 480);
+  schedule->Refresh();
+  EXPECT_GE(RepaintCount(engine), 3u);
+  EXPECT_EQ(ErrorTexts().size(), 1u);
+  // The rest of the grid is drawn, scrolled as far as the bar reaches.
+  EXPECT_TRUE(engine.HScroll().Visible());
+  EXPECT_FALSE(Screen(engine).OpsOf(SurfaceOp::RaisedEdge).empty());
+
+  // Each further range is a change: the single write of an end is stored too.
+  const Date later = DateSerial(2001, 1, 1);
+  schedule->SetMaxDate(later);
+  EXPECT_EQ(schedule->MaxDate(), later);
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{limit, limit}));
+  EXPECT_EQ(Site(engine).ChangedProperties(), std::vector<std::string>{"MaxDate"});
+
+  // A range the bar takes forgets the report; the long one comes back with a new one.
+  schedule->SetMinMaxDate(DateSerial(2000, 1, 1), DateSerial(2000, 12, 31));
+  EXPECT_EQ(engine.HScroll().Max(), 365 - engine.GetVisibleDayCount() + 2);
+  schedule->SetMinMaxDate(first, century);
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{limit, limit, limit}));
+}
+
+TEST_F(DatePropertiesRangeTest, MoreRoomsThanTheBarReachesAreReportedOncePerCount) {
+  constexpr int32_t kRooms = 33000;
+  auto rooms = MakeRoomSchedule();
+  rooms->Rooms()->Internal().SetNoRefresh(true);
+  for (int32_t i = 1; i <= kRooms; ++i) rooms->Rooms()->Add("R" + std::to_string(i));
+  rooms->Rooms()->Internal().SetNoRefresh(false);
+  const std::string limit = ErrorBoxText(6, "Overflow", "RoomSchedule.SetupScroll");
+  rooms->Refresh();
+  rooms->Refresh();
+  EXPECT_EQ(ErrorTexts(), std::vector<std::string>{limit});
+  rooms->Rooms()->Add("One more");
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{limit, limit}));
 }
 
 }  // namespace

@@ -246,8 +246,6 @@ std::vector<Refusal> Refusals() {
        Date{DateSerial(2000, 3, 1)}, errnum::kMinDateAfterMaxDate},
       {"MaxDate before January", ControlKind::Schedule, january, PropertyId::MaxDate,
        Date{DateSerial(1999, 12, 31)}, errnum::kMaxDateBeforeMinDate},
-      {"MaxDate a century on", ControlKind::Schedule, none, PropertyId::MaxDate, Date{DateSerial(2098, 1, 1)},
-       errnum::kOverflow},
       {"MinDate 1e300", ControlKind::Schedule, none, PropertyId::MinDate, Date{1e300}, errnum::kOverflow},
       {"Font none", ControlKind::Schedule, none, PropertyId::Font, platform::FontPtr{}, errnum::kObjectNotSet},
       {"OverlapLayout 2", ControlKind::Schedule, none, PropertyId::OverlapLayout, int32_t{2},

@@ -10,6 +10,7 @@
 #include "grid/grid_fixture.h"
 #include "support/temp_folder.h"
 #include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/model/globals.h"
 #include "vantrel/model/properties.h"
 
 namespace vantrel::grid::testing {
@@ -115,8 +116,6 @@ TEST_F(SeriesPropsTest, AFileWithRefusedSettingsReportsOnceAndStillOpens) {
       {"a day length of 30 hours", [](clsProperties& r) { r.SetDayLength(30); }, 9},
       {"a latest day before the first", [](clsProperties& r) { r.SetMaxDate(DateSerial(1997, 1, 1)); },
        errnum::kMaxDateBeforeMinDate},
-      {"a latest day in 9999", [](clsProperties& r) { r.SetMaxDate(DateSerial(9999, 12, 31)); },
-       errnum::kOverflow},
       {"a start at 08:30", [](clsProperties& r) { r.SetStartTime(TimeSerial(8, 30, 0)); },
        errnum::kStartTimeNotWholeHour},
   };
@@ -148,6 +147,25 @@ TEST_F(SeriesPropsTest, AFileWithRefusedSettingsReportsOnceAndStillOpens) {
     control->Refresh();
     EXPECT_EQ(ErrorTexts().size(), 1u);
   }
+}
+
+TEST_F(SeriesPropsTest, AFileWithARangePastTheScrollBarOpensWithItAndReportsItOnce) {
+  const std::string path = folder_.File("long.sch");
+  const Date last = DateSerial(9999, 12, 31);
+  {
+    auto saved = MakeSchedule();
+    saved->ScheduleItems()->Add("kept", DateSerial(1998, 1, 2), TimeSerial(9, 0, 0), 60, "Kept");
+    EngineOf(*saved).Settings()->SetMaxDate(last);
+    ASSERT_TRUE(saved->Save(path));
+  }
+  platform_.MessageBoxes().ClearLog();
+  auto control = MakeSchedule();
+  ASSERT_TRUE(control->OpenFile(path));
+  EXPECT_EQ(control->MaxDate(), last);
+  EXPECT_EQ(ErrorTexts(), std::vector<std::string>{ErrorBoxText(6, "Overflow", "Schedule.SetupScroll")});
+  EXPECT_GT(control->ScheduleItems()->Item(Variant(1))->DrawTop(), -9999999);
+  control->Refresh();
+  EXPECT_EQ(ErrorTexts().size(), 1u);
 }
 
 }  // namespace

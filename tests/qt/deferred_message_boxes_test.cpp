@@ -1,7 +1,8 @@
 // Qt must never run a modal loop inside a paint or resize event: a box that
 // the library asks for there is shown once the event has returned, in order,
-// with the same texts. A grid with more rooms than its scroll bar can reach
-// reports an error on every repaint, so resizing it raises a box each time.
+// with the same texts. A grid with an item whose category lies past the end of
+// the category list reports an error on every repaint, so resizing it raises
+// a box each time.
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,15 @@ constexpr int kFirstHeight = 380;
 constexpr int kSecondWidth = 700;
 constexpr int kSecondHeight = 420;
 
-// Every repaint of a room grid with more rooms than a 16-bit bar can reach.
-const std::string kScrollOverflowBox = ErrorBoxText(6, "Overflow", "RoomSchedule.SetupScroll");
-constexpr int32_t kTooManyRooms = 33000;
+// Every repaint of a room grid whose category bar cannot colour an item's mark.
+const std::string kBarsErrorBox = ErrorBoxText(9, "Subscript out of range", "DrawCategoryBars");
+constexpr int32_t kPastTheCategories = 5;
 
 // Loaded silently: the boxes come from the repaints that follow.
-void AddTooManyRooms(RoomSchedule& control) {
-  control.Rooms()->Internal().SetNoRefresh(true);
-  for (int32_t i = 1; i <= kTooManyRooms; ++i) control.Rooms()->Add("R" + std::to_string(i));
-  control.Rooms()->Internal().SetNoRefresh(false);
+void AddItemPastTheCategories(RoomSchedule& control) {
+  control.ScheduleItems()->Internal().SetNoRefresh(true);
+  control.ScheduleItems()->Add("", DateSerial(1998, 1, 1), TimeSerial(9, 0, 0), 60, "", Variant(kPastTheCategories));
+  control.ScheduleItems()->Internal().SetNoRefresh(false);
 }
 
 MessageBoxRequest OkBox(const std::string& text) { return {text, "Note", MsgIcon::Information, MsgButtons::OK, 1}; }
@@ -53,7 +54,7 @@ class OutOfRangeGrid : public ::testing::Test {
     // The grid is a child of the window, so that resizing it is one resize event, handled at once.
     grid_ = new RoomScheduleWidget(&window_);
     grid_->resize(kFirstWidth, kFirstHeight);
-    AddTooManyRooms(grid_->Control());
+    AddItemPastTheCategories(grid_->Control());
     window_.resize(kSecondWidth + kFirstWidth, kSecondHeight + kFirstHeight);
     shown_ = testing::ShowAndWait(window_);
     testing::ProcessEvents();
@@ -76,7 +77,7 @@ TEST_F(OutOfRangeGrid, BoxesOfResizesAppearAfterTheEventsOncePerRepaint) {
   EXPECT_TRUE(answerer_.Boxes().empty()) << "a box opened inside the resize event";
 
   testing::ProcessEvents();
-  EXPECT_EQ(answerer_.Texts(), (std::vector<std::string>{kScrollOverflowBox, kScrollOverflowBox}));
+  EXPECT_EQ(answerer_.Texts(), (std::vector<std::string>{kBarsErrorBox, kBarsErrorBox}));
   ASSERT_EQ(answerer_.Boxes().size(), 2u);
   EXPECT_EQ(answerer_.Boxes()[0].caption, "Error!");
 
@@ -88,7 +89,7 @@ TEST_F(OutOfRangeGrid, ABoxOfTheFirstShowingWaitsForTheShowEvent) {
   ASSERT_TRUE(shown_);
   auto* second = new RoomScheduleWidget(&window_);
   second->Control().SetAutoRedraw(false);
-  AddTooManyRooms(second->Control());
+  AddItemPastTheCategories(second->Control());
   second->Control().SetAutoRedraw(true);
   testing::ProcessEvents();
   answerer_.Clear();
@@ -96,7 +97,7 @@ TEST_F(OutOfRangeGrid, ABoxOfTheFirstShowingWaitsForTheShowEvent) {
   second->show();
   EXPECT_TRUE(answerer_.Boxes().empty()) << "a box opened inside the show event";
   testing::ProcessEvents();
-  EXPECT_EQ(answerer_.Texts(), std::vector<std::string>{kScrollOverflowBox});
+  EXPECT_EQ(answerer_.Texts(), std::vector<std::string>{kBarsErrorBox});
 }
 
 class QtMessageBoxQueue : public ::testing::Test {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -356,6 +357,16 @@ class GridEngine : public GridEvents {
   // Counts the repaint passes begun, so that a pass can tell that another one
   // ran inside it.
   uint64_t mRepaintPasses = 0;
+  // The columns (day range, or room count) whose scroll range the bars could
+  // not take, once reported: every repaint would fail alike, and one box per
+  // change of the columns says it. Forgotten when the bars take their range.
+  struct ScrollColumns {
+    Date minDate = 0;
+    Date maxDate = 0;
+    int32_t roomCount = 0;
+    bool operator==(const ScrollColumns&) const = default;
+  };
+  std::optional<ScrollColumns> mScrollFailureReported;
   // The category marks of the bar being drawn, kept between repaints for their storage.
   MarkBatch mMarks;
   // What the item passes need of every item, and whether the repaint under way

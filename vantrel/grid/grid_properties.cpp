@@ -24,10 +24,6 @@ constexpr int32_t kDefaultIncrement = 30;
 constexpr int32_t kShortestDayHours = 1;
 constexpr int32_t kLongestDayHours = 24;
 constexpr int32_t kMinutesPerHour = 60;
-// One column per day, scrolled by a 16-bit bar that reaches two columns past
-// the last: a longer range could be stored but never shown (every repaint
-// would fail), so it is refused like a date no serial value can hold.
-constexpr int64_t kLongestDaySpan = 32767 - 2;
 
 // The minutes left in the day after the start time; negative for a value with a date part.
 int64_t MinutesLeftAfter(Date startTime) { return kMinutesPerDay - MinutesBetween(0, startTime); }
@@ -140,9 +136,9 @@ void GridEngine::SetStartTime(Date value) {
 void GridEngine::CheckDayRange(Date minDate, Date maxDate, const ErrorCode& refusal) {
   RequireSerialDate(minDate);
   RequireSerialDate(maxDate);
-  const int64_t span = DaysBetween(minDate, maxDate);
-  if (span < 0) throw Error(refusal);
-  if (span > kLongestDaySpan) throw Error::Overflow();
+  // Any length is stored: a range longer than the scroll bars can reach is
+  // reported by the scroll set-up when it is shown.
+  if (DaysBetween(minDate, maxDate) < 0) throw Error(refusal);
 }
 
 void GridEngine::SetMinDate(Date value) {

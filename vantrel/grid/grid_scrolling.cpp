@@ -46,9 +46,18 @@ void GridEngine::SetupScroll() {
     const ScrollPlan plan = PlanScrollBars(State());
     ApplyBarPlan(*mVScroll, plan.vertical);
     ApplyBarPlan(*mHScroll, plan.horizontal);
+    mScrollFailureReported.reset();
     showBars();
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".SetupScroll");
+    // A range the bars cannot take (a day span or a room count past their
+    // 16-bit positions) fails again on every repaint: it is reported once for
+    // the columns it failed on, and again only once they have changed.
+    const ScrollColumns columns = mKind == GridKind::Days ? ScrollColumns{mMinDate, mMaxDate, 0}
+                                                          : ScrollColumns{0, 0, mRooms ? mRooms->Count() : 0};
+    if (mScrollFailureReported != columns) {
+      mScrollFailureReported = columns;
+      ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".SetupScroll");
+    }
     showBars();
   }
 }
