@@ -167,5 +167,50 @@ TEST_F(OtherCategoriesPageTest, ApplyKeepsTheItemsChoicesThatStillExist) {
   EXPECT_EQ(item->Categories()->At(3)->Name(), "");       // a new group starts empty
 }
 
+TEST_F(OtherCategoriesPageTest, ApplyCarriesTheChoicesThroughRenames) {
+  AddGroup("Size", {"Small", "Large"});
+  AddGroup("Shape", {"Round", "Square"});
+  auto first = schedule->ScheduleItems()->Add("Dentist", DateSerial(2000, 5, 5), TimeSerial(9, 0, 0), 30, "");
+  first->Categories()->At(1)->SetName("Large");
+  first->Categories()->At(2)->SetName("Round");
+  auto second = schedule->ScheduleItems()->Add("Meeting", DateSerial(2000, 5, 5), TimeSerial(11, 0, 0), 30, "");
+  second->Categories()->At(1)->SetName("small");
+  second->Categories()->At(2)->SetName("Square");
+  Show();
+  const auto rename = [&](int32_t node, int button, const std::string& name) {
+    ClickNode(page->tvwCategory(), node);
+    platform_.InputBoxes().QueueAnswer(name);
+    Click(page->cmdButton(button));
+  };
+  rename(0, 1, "Weight");
+  rename(2, 5, "Huge");
+  // A new element takes the old name of the renamed one: the choices follow
+  // the renamed element, not the name.
+  Click(page->cmdButton(4));
+  rename(3, 5, "Large");
+  rename(4, 1, "Form");
+  rename(5, 5, "Oval");
+  // Likewise a new group under the old name of a renamed group.
+  Click(page->cmdButton(0));
+  rename(7, 1, "Shape");
+  ASSERT_EQ(Tree(), (Texts{"Weight", "  Small", "  Huge", "  Large", "Form", "  Oval", "  Square", "Shape"}));
+
+  page->ApplyChanges();
+  const auto choices = [](const std::shared_ptr<clsScheduleEl>& item) {
+    Texts names;
+    for (int32_t k = 1; k <= item->Categories()->Count(); ++k) names.push_back(item->Categories()->At(k)->Name());
+    return names;
+  };
+  EXPECT_EQ(choices(first), (Texts{"Huge", "Oval", ""}));
+  // A choice that was not renamed keeps its text as the item stored it.
+  EXPECT_EQ(choices(second), (Texts{"small", "Square", ""}));
+
+  // A second apply starts from the names the first one wrote.
+  rename(2, 5, "Giant");
+  page->ApplyChanges();
+  EXPECT_EQ(choices(first), (Texts{"Giant", "Oval", ""}));
+  EXPECT_EQ(choices(second), (Texts{"small", "Square", ""}));
+}
+
 }  // namespace
 }  // namespace vantrel::pages::testing

@@ -45,7 +45,7 @@ int32_t PositionIn(const std::vector<platform::TreeNode>& nodes, platform::TreeN
 }
 
 // Each item's choices by group name, so that applying the page can give back
-// the choices whose group and category are still there.
+// the choices whose group and category are still there, renamed or not.
 using ChoicesByGroup = std::map<std::string, std::string>;
 
 std::vector<ChoicesByGroup> RememberChoices(const clsScheduleCol& items, const clsSchCategorySuperCol& groups) {
@@ -63,22 +63,45 @@ std::vector<ChoicesByGroup> RememberChoices(const clsScheduleCol& items, const c
   return remembered;
 }
 
-void RestoreChoices(const clsScheduleCol& items, const clsSchCategorySuperCol& groups,
-                    const std::vector<ChoicesByGroup>& remembered) {
-  const int32_t count = std::min<int32_t>(items.Count(), static_cast<int32_t>(remembered.size()));
+// Which name a part of the copy had when the page last read or wrote the
+// control's groups: none for a part added on the page since.
+template <class Part>
+const std::string* OriginOf(const std::map<std::shared_ptr<Part>, std::string>& origins,
+                            const std::shared_ptr<Part>& part) {
+  const auto found = origins.find(part);
+  return found == origins.end() ? nullptr : &found->second;
+}
+
+// The part of the copy that takes over what the control called `oldName`:
+// the one that had this name (renamed or not), else a part added under it.
+template <class Part, class List>
+std::shared_ptr<Part> SuccessorOf(const List& parts, int32_t count,
+                                  const std::map<std::shared_ptr<Part>, std::string>& origins,
+                                  const std::string& oldName) {
+  const std::string folded = FoldCase(oldName);
+  std::shared_ptr<Part> added;
+  for (int32_t k = 1; k <= count; ++k) {
+    std::shared_ptr<Part> part = parts.Item(Variant(k));
+    const std::string* origin = OriginOf(origins, part);
+    if (origin && FoldCase(*origin) == folded) return part;
+    if (!origin && !added && FoldCase(part->Name()) == folded) added = part;
+  }
+  return added;
+}
+
+// Gives each item the choices carried for it, one per group in group order.
+void RestoreChoices(const clsScheduleCol& items, const std::vector<std::vector<std::string>>& carried) {
+  const int32_t count = std::min<int32_t>(items.Count(), static_cast<int32_t>(carried.size()));
   for (int32_t position = 1; position <= count; ++position) {
-    const ChoicesByGroup& byGroup = remembered[static_cast<size_t>(position - 1)];
+    const std::vector<std::string>& names = carried[static_cast<size_t>(position - 1)];
     const auto& choices = items.Item(Variant(position))->Categories();
-    for (int32_t group = 1; group <= groups.Count() && group <= choices->Count(); ++group) {
-      const auto kept = byGroup.find(FoldCase(groups.Item(Variant(group))->Name()));
-      if (kept == byGroup.end()) continue;
-      // Only a category the group still has is given back.
-      if (groups.Item(Variant(group))->IndexOfName(kept->second) == 0) continue;
-      choices->At(group)->SetName(kept->second);
+    const int32_t shared = std::min<int32_t>(choices->Count(), static_cast<int32_t>(names.size()));
+    for (int32_t group = 1; group <= shared; ++group) {
+      const std::string& name = names[static_cast<size_t>(group - 1)];
+      if (!name.empty()) choices->At(group)->SetName(name);
     }
   }
 }
-
 }  // namespace
 
 pagOtherCategories::pagOtherCategories(const platform::Services& services, platform::Container* parent)
@@ -143,7 +166,34 @@ void pagOtherCategories::Fill(grid::GridControl& control) {
       }
     }
   }
+  RememberOrigins();
   RebuildTree();
+}
+
+void pagOtherCategories::RememberOrigins() {
+  mGroupOrigins.clear();
+  mElementOrigins.clear();
+  for (int16_t group = 1; group <= mCopy->Count(); ++group) {
+    const auto copy = mCopy->Item(Variant(group));
+    mGroupOrigins.emplace(copy, copy->Name());
+    for (int32_t element = 1; element <= copy->Count(); ++element) {
+      const auto category = copy->Item(Variant(element));
+      mElementOrigins.emplace(category, category->Name());
+    }
+  }
+}
+
+std::string pagOtherCategories::CarriedChoice(const std::map<std::string, std::string>& remembered,
+                                              int16_t position) const {
+  const auto group = mCopy->Item(Variant(position));
+  const std::string* origin = OriginOf(mGroupOrigins, group);
+  std::string oldGroup = origin ? *origin : group->Name();
+  if (!origin && SuccessorOf<clsCategoryCol>(*mCopy, mCopy->Count(), mGroupOrigins, oldGroup) != group) return {};
+  const auto chosen = remembered.find(FoldCase(oldGroup));
+  if (chosen == remembered.end()) return {};
+  const auto element = SuccessorOf<clsCategoryEl>(*group, group->Count(), mElementOrigins, chosen->second);
+  if (!element) return {};
+  return FoldCase(element->Name()) == FoldCase(chosen->second) ? chosen->second : element->Name();
 }
 
 void pagOtherCategories::Apply(grid::GridControl& control) {
@@ -155,6 +205,14 @@ void pagOtherCategories::Apply(grid::GridControl& control) {
   // whose group and category the page kept, so that applying the page to a
   // control in use loses no more than what was removed or renamed.
   const std::vector<ChoicesByGroup> remembered = RememberChoices(*items, *groups);
+  // Worked out before the groups are written, which may notify the host.
+  std::vector<std::vector<std::string>> carried;
+  carried.reserve(remembered.size());
+  for (const ChoicesByGroup& byGroup : remembered) {
+    std::vector<std::string> choices;
+    for (int16_t group = 1; group <= mCopy->Count(); ++group) choices.push_back(CarriedChoice(byGroup, group));
+    carried.push_back(std::move(choices));
+  }
   groups->Clear();
   for (int16_t group = 1; group <= mCopy->Count(); ++group) {
     const auto source = mCopy->Item(Variant(group));
@@ -164,7 +222,8 @@ void pagOtherCategories::Apply(grid::GridControl& control) {
       target->Add(category->Name(), category->Color());
     }
   }
-  RestoreChoices(*items, *groups, remembered);
+  RestoreChoices(*items, carried);
+  RememberOrigins();
   control.SetBackColor(control.BackColor());
   RebuildTree();
 }

@@ -4,7 +4,9 @@
 // shown as a tree and edited on a private copy that applying writes into the
 // control.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,14 @@ class pagOtherCategories : public PropertyPage {
   std::shared_ptr<clsCategoryCol> GroupOf(platform::TreeNode node) const;
   std::shared_ptr<clsCategoryEl> ElementOf(platform::TreeNode node) const;
   std::optional<std::string> AskName(const std::string& title, const std::string& defaultText) const;
+  // Notes what each group and element of the copy is called in the control's
+  // groups, so that applying carries the items' choices through renames.
+  void RememberOrigins();
+  // An item's choice for the copy's group at `position`, from its choices by
+  // (case-folded) name in the control's groups: the name of the element it
+  // chose, renamed or not; the text the item stored when the element kept its
+  // name; empty when the group or the element is gone.
+  std::string CarriedChoice(const std::map<std::string, std::string>& remembered, int16_t position) const;
 
   void GroupAdd_Click();
   void GroupRename_Click();
@@ -54,6 +64,11 @@ class pagOtherCategories : public PropertyPage {
 
   std::shared_ptr<clsScheduleCol> mItems;
   std::unique_ptr<clsSchCategorySuperCol> mCopy;
+  // The names the copy's groups and elements had in the control when the page
+  // last read or wrote them; parts added on the page since have none. The
+  // entries hold their parts, so a removed part's entry never names a new one.
+  std::map<std::shared_ptr<clsCategoryCol>, std::string> mGroupOrigins;
+  std::map<std::shared_ptr<clsCategoryEl>, std::string> mElementOrigins;
 
   std::unique_ptr<platform::TreeView> mTree;
   std::unique_ptr<platform::Label> mLblGroups;
