@@ -84,11 +84,13 @@ void AppendExtension(std::string& out, const char* name, std::string_view text) 
   AppendLine(out, name, EncodeExact(text));
 }
 
-// A standard text property, left out when empty, with an exact copy beside
-// it when TEXT cannot carry it unchanged.
+// A standard text property, with an exact copy beside it when TEXT cannot
+// carry it unchanged. Left out when it would read as empty: readers drop the
+// spaces at either end, and some refuse a property without a value.
 void AppendText(std::string& out, const char* name, const char* exactName, const std::string& text) {
   if (text.empty()) return;
-  AppendLine(out, name, EscapeText(text));
+  const std::string escaped = EscapeText(text);
+  if (escaped.find_first_not_of(" \t") != std::string::npos) AppendLine(out, name, escaped);
   if (NeedsExactCopy(text)) AppendExtension(out, exactName, text);
 }
 
