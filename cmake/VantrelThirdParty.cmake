@@ -6,3 +6,5 @@ pkg_check_modules(VANTREL_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(VANTREL_LIBPNG REQUIRED IMPORTED_TARGET libpng)
 # The calendar layer's iCalendar parser and writer.
 pkg_check_modules(VANTREL_LIBICAL REQUIRED IMPORTED_TARGET libical)
+# The calendar layer's map from Windows zone names (as Outlook writes them) to Olson names.
+pkg_check_modules(VANTREL_ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)

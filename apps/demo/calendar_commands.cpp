@@ -2,9 +2,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 #include "sample/item_days.h"
 #include "vantrel/core/error.h"
@@ -19,8 +24,9 @@ namespace vantrel::demo {
 namespace {
 const char* const kFileFilter = "iCalendar files (*.ics);;All files (*)";
 constexpr const char* kDefaultSuffix = "ics";
-// A long report is cut here; the rest is counted.
-constexpr size_t kMostSkippedShown = 20;
+// Wide enough for a line number, an event's summary and a reason side by side.
+constexpr int kSkippedListWidth = 640;
+constexpr int kSkippedListHeight = 320;
 constexpr int32_t kMinutesPerHour = 60;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CalendarCommands", text); }
@@ -54,14 +60,23 @@ void QtCalendarPrompts::ShowFailure(QWidget* parent, const QString& message) {
   QMessageBox::warning(parent, Tr("Vantrel demo"), message);
 }
 
+// Every skipped part on a row of its own, in a list the user can scroll and resize.
 void QtCalendarPrompts::ShowSkipped(QWidget* parent, const std::vector<QString>& lines) {
-  QStringList shown;
-  for (size_t i = 0; i < lines.size() && i < kMostSkippedShown; ++i) shown << lines[i];
-  if (lines.size() > kMostSkippedShown) shown << Tr("... and %1 more").arg(lines.size() - kMostSkippedShown);
-  QMessageBox box(QMessageBox::Information, Tr("Vantrel demo"),
-                  Tr("Parts of the calendar that a schedule cannot hold were left out."), QMessageBox::Ok, parent);
-  box.setDetailedText(shown.join(QLatin1Char('\n')));
-  box.exec();
+  QDialog dialog(parent);
+  dialog.setWindowTitle(Tr("Vantrel demo"));
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(Tr("%n part(s) of the calendar that a schedule cannot hold were left out:", nullptr,
+                                  static_cast<int>(lines.size())),
+                               &dialog));
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName(QStringLiteral("skippedParts"));
+  for (const QString& line : lines) list->addItem(line);
+  list->setMinimumSize(kSkippedListWidth, kSkippedListHeight);
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.exec();
 }
 
 CalendarCommands::CalendarCommands(CalendarHost host, std::unique_ptr<CalendarPrompts> prompts)
@@ -97,8 +112,9 @@ void CalendarCommands::Import() {
     report = ical::ImportCalendarFile(qt::ToStdString(path), engine.ScheduleItems(), engine.Categories(),
                                       rooms ? engine.Rooms() : nullptr, OptionsFor(engine));
   } catch (const std::exception& error) {
-    // The schedule is untouched: it still is what it was.
-    prompts_->ShowFailure(host_.window, Tr("%1 could not be imported: %2").arg(path, MessageOf(error)));
+    // An import is all or nothing: the schedule is what it was.
+    prompts_->ShowFailure(host_.window, Tr("%1 could not be imported: %2\nThe schedule was left as it was.")
+                                            .arg(path, MessageOf(error)));
     return;
   }
   host_.replaced();
@@ -114,8 +130,11 @@ void CalendarCommands::Import() {
   }
   if (report.skipped.empty()) return;
   std::vector<QString> lines;
-  for (const ical::SkippedPart& part : report.skipped)
-    lines.push_back(QString::fromStdString(part.what) + QLatin1String(": ") + QString::fromStdString(part.reason));
+  for (const ical::SkippedPart& part : report.skipped) {
+    const QString where = part.line > 0 ? Tr("Line %1").arg(part.line) : Tr("Calendar");
+    const QString what = part.what.empty() ? Tr("(untitled)") : QString::fromStdString(part.what);
+    lines.push_back(where + QStringLiteral(" \u2013 ") + what + QLatin1String(": ") + QString::fromStdString(part.reason));
+  }
   prompts_->ShowSkipped(host_.window, lines);
 }
 

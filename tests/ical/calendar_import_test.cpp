@@ -197,5 +197,66 @@ TEST(CalendarImport, BrokenEventsAreSkippedAndReported) {
   EXPECT_TRUE(Reported(report, "Ends before", "length"));
 }
 
+// A failed import leaves the schedule as it was and still listening.
+void ExpectUntouchedAndHeard(Target& t, int32_t count) {
+  ASSERT_EQ(t.items->Count(), count);
+  EXPECT_EQ(t.items->At(1)->DisplayText(), "kept");
+  EXPECT_EQ(t.items->Title(), "Kept title");
+  ASSERT_EQ(t.categories->Count(), 1);
+  EXPECT_EQ(t.categories->Item(Variant(1))->Name(), "Kept");
+  ASSERT_EQ(t.rooms->Count(), 1);
+  EXPECT_EQ(t.rooms->Item(Variant(1))->Name(), "Kept room");
+  int refreshes = 0;
+  int roomsAdded = 0;
+  int categoriesAdded = 0;
+  auto refresh = t.items->GoRefresh.Connect([&] { ++refreshes; });
+  auto room = t.rooms->ItemAdded.Connect([&] { ++roomsAdded; });
+  auto category = t.categories->CatAdded.Connect([&] { ++categoriesAdded; });
+  t.items->Add("", DateSerial(2020, 1, 2), 0, 30, "after");
+  t.rooms->Add("after");
+  t.categories->Add("after", 0);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(roomsAdded, 1);
+  EXPECT_EQ(categoriesAdded, 1);
+}
+
+Target KeptSchedule() {
+  Target t;
+  t.items->SetTitle("Kept title");
+  t.items->Add("Kept", DateSerial(2020, 1, 1), TimeSerial(9, 0, 0), 30, "kept");
+  t.categories->Add("Kept", 0);
+  t.rooms->Add("Kept room");
+  return t;
+}
+
+TEST(CalendarImport, AScheduleTooLargeToReplaceIsLeftAsItWasAndKeepsRefreshing) {
+  Target t = KeptSchedule();
+  for (int32_t i = t.items->Count(); i <= clsScheduleCol::kMaxCountedItems; ++i)
+    t.items->Add("", DateSerial(2020, 1, 1), 0, 30, "filler");
+  const int32_t count = t.items->Count();
+  try {
+    ical::ImportCalendar(kWebCalendar, t.items, t.categories, t.rooms, Berlin());
+    ADD_FAILURE() << "no error raised";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Number(), errnum::kOverflow);
+    EXPECT_NE(error.Description().find("left as it was"), std::string::npos) << error.Description();
+  }
+  ExpectUntouchedAndHeard(t, count);
+}
+
+TEST(CalendarImport, AListenerFailingPartWayGetsThePreviousScheduleBack) {
+  Target t = KeptSchedule();
+  bool failed = false;
+  auto failOnce = t.rooms->ItemRemoved.Connect([&] {
+    if (failed) return;
+    failed = true;
+    throw Error(errnum::kOverflow);
+  });
+  EXPECT_THROW(ical::ImportCalendar(kWebCalendar, t.items, t.categories, t.rooms, Berlin()), Error);
+  EXPECT_TRUE(failed);
+  failOnce.Disconnect();
+  ExpectUntouchedAndHeard(t, 1);
+}
+
 }  // namespace
 }  // namespace vantrel

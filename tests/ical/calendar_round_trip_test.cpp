@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "ical/awkward_schedule.h"
 #include "support/temp_folder.h"
 #include "vantrel/core/serial_date.h"
 #include "vantrel/ical/calendar_file.h"
@@ -137,6 +139,59 @@ TEST(CalendarRoundTrip, OneRefreshAfterTheImport) {
   ical::ImportCalendar(ical::ExportCalendar(original.items, original.categories, original.rooms), copy.items,
                        copy.categories, copy.rooms);
   EXPECT_EQ(refreshes, 2);  // the emptying, then the filled schedule
+}
+
+TEST(CalendarRoundTrip, AwkwardContentExportsTheSameAfterAnImportAndEveryFieldIsKept) {
+  const testing::CalendarSchedule awkward = testing::AwkwardSchedule();
+  Schedule original;
+  original.items = awkward.items;
+  original.categories = awkward.categories;
+  original.rooms = awkward.rooms;
+  const std::string first = ical::ExportCalendar(original.items, original.categories, original.rooms);
+  Schedule copy;
+  const ical::ImportReport report = ical::ImportCalendar(first, copy.items, copy.categories, copy.rooms);
+  for (const auto& skipped : report.skipped) ADD_FAILURE() << skipped.what << ": " << skipped.reason;
+  ExpectSameSchedule(original, copy);
+  EXPECT_EQ(ical::ExportCalendar(copy.items, copy.categories, copy.rooms), first);
+}
+
+TEST(CalendarRoundTrip, AnItemKeepsItsUidAcrossExportsAndSchedulesDiffer) {
+  const auto uids = [](const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t at = text.find("\r\nUID:"); at != std::string::npos; at = text.find("\r\nUID:", at + 1))
+      found.push_back(text.substr(at + 6, text.find('\r', at + 6) - at - 6));
+    return found;
+  };
+  Schedule a;
+  Schedule b;
+  for (Schedule* s : {&a, &b}) {
+    s->items->Add("", DateSerial(2024, 1, 1), TimeSerial(9, 0, 0), 30, "one");
+    s->items->Add("", DateSerial(2024, 1, 2), TimeSerial(9, 0, 0), 30, "two");
+  }
+  const std::vector<std::string> first = uids(ical::ExportCalendar(a.items, a.categories));
+  a.items->Remove(Variant(1));
+  const std::vector<std::string> again = uids(ical::ExportCalendar(a.items, a.categories));
+  const std::vector<std::string> other = uids(ical::ExportCalendar(b.items, b.categories));
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_EQ(again[0], first[1]);  // the same item, though its position changed
+  ASSERT_EQ(other.size(), 2u);
+  EXPECT_NE(other[0], first[0]);
+  EXPECT_NE(other[1], first[1]);
+  const std::string exported = ical::ExportCalendar(a.items, a.categories);
+  EXPECT_NE(exported.find("\r\nDTSTAMP:"), std::string::npos);
+}
+
+TEST(CalendarRoundTrip, AnImportedEventKeepsItsUidAndStamp) {
+  Schedule copy;
+  ical::ImportCalendar(
+      "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:abc-123@example.com\r\nDTSTAMP:20230405T060708Z\r\n"
+      "DTSTART:20240101T100000\r\nDURATION:PT1H\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+      copy.items, copy.categories, copy.rooms);
+  const std::string exported = ical::ExportCalendar(copy.items, copy.categories, copy.rooms);
+  EXPECT_NE(exported.find("\r\nUID:abc-123@example.com\r\n"), std::string::npos) << exported;
+  EXPECT_NE(exported.find("\r\nDTSTAMP:20230405T060708Z\r\n"), std::string::npos) << exported;
 }
 
 }  // namespace

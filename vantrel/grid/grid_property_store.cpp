@@ -10,6 +10,7 @@
 #include "vantrel/grid/category_list_store.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/model/no_refresh_scope.h"
 #include "vantrel/platform/property_keys.h"
 #include "vantrel/platform/services.h"
 
@@ -39,10 +40,6 @@ void GridEngine::ReadProperties(const PropertyStore& store) {
   } catch (...) {
     ReportCaught(*mServices.messageBoxes, "UserControl_ReadProperties");
   }
-  // The lists silenced for loading are the control's own at that moment: the
-  // font's change notification, before them, is where a host could replace them.
-  if (mKind == GridKind::Rooms && mRooms) mRooms->Internal().SetNoRefresh(false);
-  if (mCategories) mCategories->Internal().SetNoRefresh(false);
   Resize(mControlWidth, mControlHeight);
   StoreSeriesProps();
 }
@@ -59,15 +56,17 @@ void GridEngine::ReadStoredProperties(const PropertyStore& store) {
 void GridEngine::ReadStoredLists(const PropertyStore& store) {
   const size_t keyCount = store.Keys().size();
   if (mKind == GridKind::Rooms) {
+    // The lists silenced for loading are the control's own at that moment: the
+    // font's change notification, before them, is where a host could replace them.
     const std::shared_ptr<clsRoomCol> rooms = mRooms;
-    rooms->Internal().SetNoRefresh(true);
+    const NoRefreshScope<clsRoomCol> silentRooms(rooms);
     rooms->Clear();
     const int32_t count = CheckedListCount(keyCount, store.ReadLong(kRoomCount, 0));
     for (int32_t i = 1; i <= count; ++i) rooms->Add(store.ReadText(IndexedKey(kRoomName, i), kNoText));
   }
 
   const std::shared_ptr<clsCategoryCol> categories = mCategories;
-  categories->Internal().SetNoRefresh(true);
+  const NoRefreshScope<clsCategoryCol> silentCategories(categories);
   // Held while they are filled: the groups are the items' own.
   const std::shared_ptr<clsScheduleCol> items = mScheduleItems;
   const std::shared_ptr<clsSchCategorySuperCol> groups = items->Categories();

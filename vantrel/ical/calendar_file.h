@@ -3,6 +3,10 @@
 // categories (and rooms, for a room schedule) and import into the same
 // collections. Times are floating local times, since a schedule has no time zone.
 //
+// Every exported event has a UID and a DTSTAMP. An item keeps the UID it was
+// imported with; any other item gets a random one on its first export and
+// keeps it (in memory: the schedule file has no place for it).
+//
 // Import is all or nothing: the calendar is read into fresh collections and
 // only copied into the caller's once it was read completely. What a schedule
 // cannot hold is skipped and listed in the report. A day schedule passes no
@@ -37,6 +41,7 @@ struct ImportOptions {
 struct SkippedPart {
   std::string what;    // the event's summary or the component's name
   std::string reason;
+  int32_t line = 0;    // where the part begins in the file (1 = first line); 0 when not known
 };
 
 struct ImportReport {
@@ -54,7 +59,8 @@ void ExportCalendarFile(const std::string& path, const std::shared_ptr<clsSchedu
                         const std::shared_ptr<clsRoomCol>& rooms = nullptr);
 
 // Raises Invalid file format (321) with the reason when the text is no
-// calendar; the collections are then untouched.
+// calendar, and Overflow (6) when the schedule holds more items than it can
+// replace; the collections are then exactly as before, refresh state included.
 ImportReport ImportCalendar(std::string_view text, const std::shared_ptr<clsScheduleCol>& items,
                             const std::shared_ptr<clsCategoryCol>& categories,
                             const std::shared_ptr<clsRoomCol>& rooms = nullptr, const ImportOptions& options = {});

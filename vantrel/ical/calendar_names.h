@@ -8,7 +8,9 @@ namespace vantrel::ical::names {
 inline constexpr const char* kProductId = "-//Vantrel//Schedule//EN";
 // Marks a calendar written by this library; its CATEGORIES are then derived data.
 inline constexpr const char* kFormat = "X-VANTREL-FORMAT";
-inline constexpr const char* kFormatVersion = "1";
+// Version 2 writes every extension value in the exact form of calendar_text.h.
+inline constexpr const char* kFormatVersion = "2";
+inline constexpr int kFirstExactVersion = 2;
 
 // Calendar level.
 inline constexpr const char* kTitle = "X-VANTREL-TITLE";
@@ -29,6 +31,10 @@ inline constexpr const char* kCategoryName = "X-VANTREL-CATEGORY";
 inline constexpr const char* kCategoryPosition = "X-VANTREL-CATEGORY-POSITION";
 inline constexpr const char* kChoice = "X-VANTREL-CHOICE";
 inline constexpr const char* kPriority = "X-VANTREL-PRIORITY";
+// Exact copies of a standard text that TEXT cannot carry unchanged.
+inline constexpr const char* kExactSummary = "X-VANTREL-EXACT-SUMMARY";
+inline constexpr const char* kExactDescription = "X-VANTREL-EXACT-DESCRIPTION";
+inline constexpr const char* kExactLocation = "X-VANTREL-EXACT-LOCATION";
 
 // Parameters.
 inline constexpr const char* kColorParameter = "X-VANTREL-COLOR";

@@ -1,5 +1,10 @@
 #include "vantrel/ical/collection_copy.h"
 
+#include <string>
+
+#include "vantrel/core/error.h"
+#include "vantrel/model/no_refresh_scope.h"
+
 namespace vantrel::ical {
 
 namespace {
@@ -12,46 +17,85 @@ void CopyCategories(const clsCategoryCol& from, clsCategoryCol& to) {
   }
 }
 
-}  // namespace
+void CopyItem(const std::shared_ptr<clsScheduleEl>& sourceItem, clsScheduleCol& to) {
+  const std::shared_ptr<clsScheduleEl> source = sourceItem;
+  const auto item = to.Add(source->Name(), source->ItemDate(), source->StartTime(), source->Length(),
+                           source->DisplayText(), source->Category(), source->Room());
+  item->SetNotes(source->Notes());
+  item->SetPriority(source->Priority());
+  item->Internal().SetCalendarUid(source->Internal().CalendarUid());
+  item->Internal().SetCalendarStamp(source->Internal().CalendarStamp());
+  const auto& choices = *source->Categories();
+  for (int32_t group = 1; group <= choices.Count() && group <= item->Categories()->Count(); ++group)
+    item->Categories()->At(group)->SetName(choices.At(group)->Name());
+  item->SetDirty(false);
+}
 
-void CopyStaged(const Staged& staged, const std::shared_ptr<clsScheduleCol>& items,
-                const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsRoomCol>& rooms) {
-  // Held here: a listener may replace the caller's references while we fill them.
-  const std::shared_ptr<clsScheduleCol> target = items;
-  const std::shared_ptr<clsCategoryCol> targetCategories = categories;
-  const std::shared_ptr<clsRoomCol> targetRooms = rooms;
-  const clsScheduleCol& from = *staged.items;
-
-  target->Internal().SetNoRefresh(true);
-  target->CloseSchedule();
-  const auto groups = target->Categories();
+// Makes the targets hold what `from` holds. Used both ways: staged into the
+// caller's collections, and the caller's previous contents into a backup.
+void Fill(const Staged& from, clsScheduleCol& items, clsCategoryCol* categories, clsRoomCol* rooms) {
+  items.CloseSchedule();
+  const auto groups = items.Categories();
   groups->Clear();
-  const auto& fromGroups = *from.Categories();
+  const auto& fromGroups = *from.items->Categories();
   for (int16_t group = 1; group <= fromGroups.Count(); ++group) {
     const auto source = fromGroups.Item(Variant(group));
     CopyCategories(*source, *groups->Add(source->Name()));
   }
-  if (targetCategories) CopyCategories(*staged.categories, *targetCategories);
-  if (targetRooms && staged.rooms) {
-    targetRooms->Clear();
-    for (int32_t position = 1; position <= staged.rooms->Count(); ++position)
-      targetRooms->Add(staged.rooms->Item(Variant(position))->Name());
+  if (categories) CopyCategories(*from.categories, *categories);
+  if (rooms && from.rooms) {
+    rooms->Clear();
+    for (int32_t position = 1; position <= from.rooms->Count(); ++position)
+      rooms->Add(from.rooms->Item(Variant(position))->Name());
   }
-  target->SetTitle(from.Title());
-  target->SetSubject(from.Subject());
-  target->SetCreator(from.Creator());
-  target->SetDescription(from.Description());
-  for (int32_t position = 1; position <= from.Count(); ++position) {
-    const clsScheduleEl& source = *from.At(position);
-    const auto item = target->Add(source.Name(), source.ItemDate(), source.StartTime(), source.Length(),
-                                  source.DisplayText(), source.Category(), source.Room());
-    item->SetNotes(source.Notes());
-    item->SetPriority(source.Priority());
-    const auto& choices = *source.Categories();
-    for (int32_t group = 1; group <= choices.Count() && group <= item->Categories()->Count(); ++group)
-      item->Categories()->At(group)->SetName(choices.At(group)->Name());
+  items.SetTitle(from.items->Title());
+  items.SetSubject(from.items->Subject());
+  items.SetCreator(from.items->Creator());
+  items.SetDescription(from.items->Description());
+  for (int32_t position = 1; position <= from.items->Count(); ++position) CopyItem(from.items->At(position), items);
+}
+
+Staged Snapshot(const std::shared_ptr<clsScheduleCol>& items, const std::shared_ptr<clsCategoryCol>& categories,
+                const std::shared_ptr<clsRoomCol>& rooms) {
+  Staged previous;
+  if (rooms) previous.rooms = std::make_shared<clsRoomCol>();
+  Staged source;
+  source.items = items;
+  source.categories = categories ? categories : std::make_shared<clsCategoryCol>();
+  source.rooms = rooms;
+  Fill(source, *previous.items, previous.categories.get(), previous.rooms.get());
+  return previous;
+}
+
+}  // namespace
+
+void ReplaceWithStaged(const Staged& staged, const std::shared_ptr<clsScheduleCol>& items,
+                       const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsRoomCol>& rooms) {
+  // Held here: a listener may replace the caller's references while we fill them.
+  const std::shared_ptr<clsScheduleCol> target = items;
+  const std::shared_ptr<clsCategoryCol> targetCategories = categories;
+  const std::shared_ptr<clsRoomCol> targetRooms = rooms;
+  // A collection past its counted loops cannot be emptied: say so before anything changes.
+  if (target->Count() > clsScheduleCol::kMaxCountedItems)
+    throw Error(errnum::kOverflow.number, std::string(errnum::kOverflow.description) + ": the schedule holds more than " +
+                                              std::to_string(clsScheduleCol::kMaxCountedItems) +
+                                              " items and cannot be replaced; it was left as it was");
+  const Staged previous = Snapshot(target, targetCategories, targetRooms);
+  {
+    const NoRefreshScope<clsScheduleCol> silentItems(target);
+    const NoRefreshScope<clsCategoryCol> silentCategories(targetCategories);
+    const NoRefreshScope<clsRoomCol> silentRooms(targetRooms);
+    try {
+      Fill(staged, *target, targetCategories.get(), targetRooms.get());
+    } catch (...) {
+      try {
+        Fill(previous, *target, targetCategories.get(), targetRooms.get());
+      } catch (...) {
+        // The first failure is the one to report; the restore did what it could.
+      }
+      throw;
+    }
   }
-  target->Internal().SetNoRefresh(false);
   target->GoRefresh.Raise();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The fresh collections an import fills, and the one step that copies them
-// into the caller's collections once the import has succeeded.
+// The fresh collections an import fills, and the one step that puts them into
+// the caller's collections once the import has succeeded.
 
 #include <memory>
 
@@ -17,8 +17,12 @@ struct Staged {
 };
 
 // Replaces the contents of the target collections (kept by identity, since
-// hosts hold them) with the staged ones, raising one GoRefresh at the end.
-void CopyStaged(const Staged& staged, const std::shared_ptr<clsScheduleCol>& items,
-                const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsRoomCol>& rooms);
+// hosts hold them) with the staged ones, all or nothing: what can be checked
+// is checked before the first change, and when a listener fails part way the
+// previous contents are put back before the failure is passed on. The
+// collections are silent while they change and hear one GoRefresh at the end;
+// their refresh state is as before on every way out.
+void ReplaceWithStaged(const Staged& staged, const std::shared_ptr<clsScheduleCol>& items,
+                       const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsRoomCol>& rooms);
 
 }  // namespace vantrel::ical

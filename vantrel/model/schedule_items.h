@@ -89,6 +89,12 @@ class clsScheduleEl {
       owner_.mDrawWidth = width;
       owner_.mDrawHeight = height;
     }
+    // The identity the item has in calendars (UID and DTSTAMP): kept from an
+    // import, or given on the first export, so the same item keeps it.
+    const std::string& CalendarUid() const { return owner_.mCalendarUid; }
+    void SetCalendarUid(std::string value) { owner_.mCalendarUid = std::move(value); }
+    const std::string& CalendarStamp() const { return owner_.mCalendarStamp; }
+    void SetCalendarStamp(std::string value) { owner_.mCalendarStamp = std::move(value); }
 
    private:
     friend class clsScheduleEl;
@@ -113,6 +119,8 @@ class clsScheduleEl {
   int32_t mDrawTop = kNotDrawn;
   int32_t mDrawWidth = 0;
   int32_t mDrawHeight = 0;
+  std::string mCalendarUid;
+  std::string mCalendarStamp;
 };
 
 class clsScheduleCol {

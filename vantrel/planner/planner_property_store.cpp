@@ -8,6 +8,7 @@
 
 #include "vantrel/grid/category_list_store.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/model/no_refresh_scope.h"
 #include "vantrel/planner/planner_engine.h"
 #include "vantrel/planner/planner_property_table.h"
 
@@ -16,14 +17,13 @@ namespace vantrel::planner {
 void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
   ScheduleItems();
   EnsureCategories();
-  std::shared_ptr<clsCategoryCol> categories;
   try {
     ReadStoredProperties(store);
     // The lists read are the planner's own after the font's change
     // notification, where a host could replace them; held for the whole read.
     EnsureCategories();
-    categories = mCategories;
-    categories->Internal().SetNoRefresh(true);
+    const std::shared_ptr<clsCategoryCol> categories = mCategories;
+    const NoRefreshScope<clsCategoryCol> silentCategories(categories);
     // Held while they are filled: the groups are the own items'.
     const std::shared_ptr<clsScheduleCol> items = ScheduleItems();
     const std::shared_ptr<clsSchCategorySuperCol> groups = items->Categories();
@@ -31,7 +31,6 @@ void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
   } catch (...) {
     ReportCaught(*mServices.messageBoxes, "UserControl_ReadProperties");
   }
-  if (categories) categories->Internal().SetNoRefresh(false);
   LayOut();
 }
 
