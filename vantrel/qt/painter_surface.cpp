@@ -84,6 +84,9 @@ QFont PainterSurface::CurrentFont() const {
   const double points = font_ ? font_->Size() : platform::Font().Size();
   font.setPointSizeF(points * kPixelsPerInch / deviceDpi);
   font.setBold(bold_);
+  // No ligatures: a reader searching the PDF for "kickoff" must find the
+  // letters, not the single "ff" glyph that shaping would put in.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   if (font_) {
     font.setItalic(font_->Italic());
     font.setUnderline(font_->Underline());
