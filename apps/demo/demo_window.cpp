@@ -132,6 +132,9 @@ void DemoWindow::BuildCalendarCommands(QMenu& file) {
   calendar_ = new CalendarCommands(std::move(host), std::make_unique<QtCalendarPrompts>());
   file.addSeparator();
   calendar_->AddFileCommands(file);
+  print_ = new PrintCommands(this, [this]() -> grid::GridControl& { return *Current().control; });
+  file.addSeparator();
+  print_->AddFileCommands(file);
   calendar_->AddViewCommands(*menuBar()->addMenu(tr("&View")));
 }
 

@@ -16,6 +16,7 @@
 
 #include "demo/calendar_commands.h"
 #include "demo/demo_prompts.h"
+#include "demo/print_commands.h"
 
 class QMenu;
 class QTabWidget;
@@ -61,6 +62,8 @@ class DemoWindow : public QMainWindow {
   const QString& CurrentPath() const;
   // File > Import and Export (.ics), View > Side by side.
   CalendarCommands& Calendar() const { return *calendar_; }
+  // File > Print Preview, Print, Export PDF and Export SVG.
+  PrintCommands& Printing() const { return *print_; }
   // Opens a schedule file in the tab of its kind (a room schedule's file in the
   // room tab) without asking, as the command line does; false when it could not be read.
   bool OpenPath(const QString& path);
@@ -106,6 +109,7 @@ class DemoWindow : public QMainWindow {
   qt::WeekPlannerWidget* planner_;
   std::array<Document, 2> documents_;
   CalendarCommands* calendar_ = nullptr;
+  PrintCommands* print_ = nullptr;
 };
 
 }  // namespace vantrel::demo

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "render/empty_grid_check.h"
+#include "render/print_outputs.h"
 #include "render/render_options.h"
 #include "render/stderr_message_boxes.h"
 #include "sample/item_days.h"
@@ -115,9 +116,10 @@ int Render(const RenderOptions& options, const StderrMessageBoxes& boxes, const 
     }
     std::printf("%s: %s grid schedule file\n", options.save.c_str(), GridName(control));
   }
+  if (options.sideBySide) control.SetOverlapLayout(olSideBySide);
+  if (options.Prints() && !WritePrintOutputs(control, options)) return kExitFailure;
   if (options.output.empty()) return kExitSuccess;
 
-  if (options.sideBySide) control.SetOverlapLayout(olSideBySide);
   control.Resize(options.width, options.height);
   if (!ScrollTo(engine.HScroll(), "--scroll-x", options.scrollX)) return kExitFailure;
   if (!ScrollTo(engine.VScroll(), "--scroll-y", options.scrollY)) return kExitFailure;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace vantrel::render {
 
@@ -24,6 +25,21 @@ struct RenderOptions {
   int height = 800;
   std::optional<int> scrollX;
   std::optional<int> scrollY;
+  // Printed pages: vector files of a print layout, on paper.
+  std::string pdf;
+  std::string svg;
+  std::string layout = "week";  // week (day), rooms or list
+  std::string paper = "a4";     // a4, letter, a3, legal
+  bool portrait = false;
+  // yyyy-mm-dd; the control's own dates when left out.
+  std::string from;
+  std::string to;
+  std::optional<int> firstHour;
+  std::optional<int> lastHour;
+  std::vector<std::string> rooms;
+  bool notes = false;
+
+  bool Prints() const { return !pdf.empty() || !svg.empty(); }
 };
 
 // The options, or the reason the command line is wrong.
