@@ -33,12 +33,15 @@ platform::PropertyValue GridEngine::StoreDefaultOf(const GridProperty& property)
 
 void GridEngine::ReadProperties(const PropertyStore& store) {
   EnsureCollections();
+  // The setters tell the host of each change, and a failure shows its box.
+  const std::weak_ptr<bool> life = mLife;
   try {
     ReadStoredProperties(store);
     ReadStoredLists(store);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "UserControl_ReadProperties");
+    if (life.expired() || !ReportFailure("UserControl_ReadProperties")) return;
   }
+  if (life.expired()) return;
   // The lists silenced for loading are the control's own at that moment: the
   // font's change notification, before them, is where a host could replace them.
   if (mKind == GridKind::Rooms && mRooms) mRooms->Internal().SetNoRefresh(false);
@@ -79,7 +82,7 @@ void GridEngine::WriteProperties(PropertyStore& store) {
     WriteStoredProperties(store);
     WriteStoredLists(store);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "UserControl_WriteProperties");
+    ReportFailure("UserControl_WriteProperties");
   }
 }
 

@@ -17,6 +17,8 @@ void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
   ScheduleItems();
   EnsureCategories();
   std::shared_ptr<clsCategoryCol> categories;
+  // The setters tell the host of each change, and a failure shows its box.
+  const std::weak_ptr<bool> life = mLife;
   try {
     ReadStoredProperties(store);
     // The lists read are the planner's own after the font's change
@@ -29,9 +31,13 @@ void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
     const std::shared_ptr<clsSchCategorySuperCol> groups = items->Categories();
     grid::ReadCategoryLists(store, *categories, *groups);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "UserControl_ReadProperties");
+    if (!ReportFailure("UserControl_ReadProperties")) {
+      if (categories) categories->Internal().SetNoRefresh(false);
+      return;
+    }
   }
   if (categories) categories->Internal().SetNoRefresh(false);
+  if (life.expired()) return;
   LayOut();
 }
 
@@ -61,7 +67,7 @@ void PlannerEngine::WriteProperties(platform::PropertyStore& store) {
     const std::shared_ptr<clsSchCategorySuperCol> groups = ScheduleItems()->Categories();
     grid::WriteCategoryLists(store, categories.get(), groups.get());
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "UserControl_WriteProperties");
+    ReportFailure("UserControl_WriteProperties");
   }
 }
 
