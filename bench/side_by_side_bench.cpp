@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "vantrel/grid/detail/engine_access.h"
 #include "year_schedule.h"
 
 namespace {

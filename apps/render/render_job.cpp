@@ -183,9 +183,10 @@ std::pair<bool, std::string> ChooseRoomGrid(const RenderOptions& options) {
   if (options.grid == GridChoice::Day) return {false, "--day"};
   if (options.demo) return {false, "the sample"};
   if (IsCalendarFile(options.file)) return {false, "a calendar file"};
-  const auto kind = FileOps::KindOfScheduleFile(options.file);
-  if (kind == FileOps::ScheduleFileKind::Rooms) return {true, "the file holds a room list"};
-  return {false, "the file holds no room list"};
+  const auto shape = FileOps::ShapeOfScheduleFile(options.file);
+  const std::string trailing = shape && shape->trailingBytes ? "; trailing bytes ignored" : "";
+  if (shape && shape->kind == FileOps::ScheduleFileKind::Rooms) return {true, "the file holds a room list" + trailing};
+  return {false, "the file holds no room list" + trailing};
 }
 
 int RenderWithServices(const RenderOptions& options) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"RoomFileAsDay", true, {"--day"}, "day grid (--day)"},
                       KindCase{"DayFileAsRoom", false, {"--room"}, "room grid (--room)"}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenderJobTest, ADayFileWithTrailingZeroBytesIsDrawnAsADayGridAndSaysSo) {
+  const std::string file = SavedSample(false);
+  {
+    std::ofstream padded(file, std::ios::binary | std::ios::app);
+    padded << std::string(64, '\0');
+  }
+  const std::string png = File("out.png");
+  const RunResult result = RunTool({file, "-o", png});
+  ASSERT_EQ(result.status, kExitSuccess) << result.err;
+  EXPECT_NE(result.out.find("day grid (the file holds no room list; trailing bytes ignored)"), std::string::npos)
+      << result.out;
+}
 
 struct BrokenCase {
   const char* name;

@@ -65,6 +65,45 @@ TEST_F(FileKindTest, FilesSavedByTheWriterAreToldApart) {
   EXPECT_EQ(FileOps::KindOfScheduleFile(rooms), ScheduleFileKind::Rooms);
 }
 
+struct TrailingCase {
+  const char* name;
+  bool withRooms;
+  std::vector<std::string> rooms;
+  std::string trailing;
+  FileOps::ScheduleFileShape expected;
+};
+
+class TrailingBytesTest : public ScheduleFileTest, public ::testing::WithParamInterface<TrailingCase> {};
+
+// Bytes past the last record are ignored when the file is opened; the kind is
+// what the records before them say.
+TEST_P(TrailingBytesTest, KindComesFromTheRecordsAndTheRestIsIgnored) {
+  const TrailingCase& c = GetParam();
+  const std::string path =
+      WriteFile("trailing.sch", CurrentFormatFile(Records(c.withRooms, c.rooms)) + c.trailing);
+  EXPECT_EQ(FileOps::ShapeOfScheduleFile(path), c.expected);
+  EXPECT_EQ(FileOps::KindOfScheduleFile(path), c.expected.kind);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TrailingBytesTest,
+    ::testing::Values(
+        TrailingCase{"DayWithZeroBytes", false, {}, std::string(9, '\0'), {ScheduleFileKind::Day, true}},
+        TrailingCase{"DayWithOtherBytes", false, {}, std::string(6, '\xFF'), {ScheduleFileKind::Day, true}},
+        TrailingCase{"RoomsWithZeroBytes", true, {"Hall"}, std::string(9, '\0'), {ScheduleFileKind::Rooms, true}},
+        TrailingCase{"DayAsWritten", false, {}, "", {ScheduleFileKind::Day, false}},
+        TrailingCase{"RoomsAsWritten", true, {"Hall"}, "", {ScheduleFileKind::Rooms, false}}),
+    [](const ::testing::TestParamInfo<TrailingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileKindTest, ADayFileWithTrailingZeroBytesOpensAsTheDayScheduleItIs) {
+  const std::string path = WriteFile("padded.sch", CurrentFormatFile(Records(false, {})) + std::string(16, '\0'));
+  ASSERT_EQ(FileOps::KindOfScheduleFile(path), ScheduleFileKind::Day);
+  ASSERT_TRUE(FileOps::LoadFile(path, schedule_.items, schedule_.categories, schedule_.settings));
+  EXPECT_EQ(schedule_.items->Count(), 1);
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(FileKindTest, UnreadableFilesHaveNoKindAndShowNothing) {
   const std::string cut = CurrentFormatFile(Records(true, {"Hall"}));
   const std::vector<std::string> paths = {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "files/schedule_fixture.h"
+#include "vantrel/model/globals.h"
+#include "vantrel/model/schedule_items.h"
+#include "vantrel/platform/safe_file_replace.h"
 
 namespace vantrel::files::testing {
 namespace {
@@ -35,6 +38,34 @@ class SaveFailures : public ScheduleFileTest {
 TEST_F(SaveFailures, ATextLongerThanTheCountCanHoldIsRefused) {
   schedule_.items->Item(1)->SetNotes(std::string(65536, 'x'));
   ExpectFailedSave(6, "Overflow");
+}
+
+TEST_F(SaveFailures, MoreItemsThanAFileHoldsAreRefusedBeforeAGoodFileIsTouched) {
+  // A good file first, one that opens.
+  ASSERT_TRUE(schedule_.Save(path_));
+  const std::string good = ReadBytes(path_);
+  schedule_.items->Item(1)->SetNotes("changed");
+  for (int32_t added = schedule_.items->Count(); added < clsScheduleCol::kMaxCountedItems + 1; ++added)
+    schedule_.items->Add("", 36651, 0.5, 30, "more");
+  ASSERT_EQ(schedule_.items->Count(), 32768);
+
+  std::string failure = "stale";
+  EXPECT_FALSE(FileOps::SaveFile(path_, schedule_.items, schedule_.categories, schedule_.settings, nullptr,
+                                 platform::SystemFileSteps(), &failure));
+  EXPECT_EQ(ReadBytes(path_), good);
+  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"week.sch"});
+  EXPECT_EQ(Boxes(), std::vector<platform::MessageBoxRequest>{ErrorBox(6, "Overflow", "FileOps.SaveFile")});
+  EXPECT_EQ(failure, ErrorBoxText(6, "Overflow", "FileOps.SaveFile"));
+  EXPECT_TRUE(schedule_.items->Item(1)->Dirty());
+
+  // One item fewer fits, and the reason is cleared.
+  schedule_.items->Remove(Variant(schedule_.items->Count()));
+  EXPECT_TRUE(FileOps::SaveFile(path_, schedule_.items, schedule_.categories, schedule_.settings, nullptr,
+                                platform::SystemFileSteps(), &failure));
+  EXPECT_EQ(failure, "");
+  ScheduleObjects opened;
+  EXPECT_TRUE(opened.Load(path_));
+  EXPECT_EQ(opened.items->Count(), clsScheduleCol::kMaxCountedItems);
 }
 
 TEST_F(SaveFailures, ADateThePlatformCannotHoldIsRefused) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "grid/grid_fixture.h"
+#include "vantrel/grid/detail/engine_access.h"
 
 namespace vantrel::grid::testing {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/grid_fixture.h"
+#include "vantrel/grid/detail/engine_access.h"
 
 namespace vantrel::grid::testing {
 namespace {

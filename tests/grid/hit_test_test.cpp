@@ -151,6 +151,19 @@ TEST(HitTestTest, HeaderColumnsBeyondTheLastOneAreNoHeaderClick) {
   EXPECT_EQ(ClassifyClick(zones, {220, 5}, {220, 5}, 1, noItem), Click{});
 }
 
+TEST(HitTestTest, FarPositionsAreComparedWithoutRounding) {
+  // 2^24 + 1 is the first whole number a float cannot hold: rounded to float,
+  // the columns' left edge would move onto the pixel left of it.
+  constexpr int32_t kFarColumnsLeft = 16777217;
+  const PointerZones zones{GridKind::Rooms, 17, 50, kFarColumnsLeft, 82};
+  const auto noItem = [] { return 0; };
+  const PointerPoint leftOfColumns{16777216.0f, 5};
+  EXPECT_EQ(ClassifyClick(zones, leftOfColumns, leftOfColumns, 1000, noItem),
+            (Click{ClickKind::CategoryHeader, 0, 0}));
+  const PointerPoint onColumns{16777218.0f, 5};
+  EXPECT_EQ(ClassifyClick(zones, onColumns, onColumns, 1000, noItem), (Click{ClickKind::Header, 0, 0}));
+}
+
 TEST(HitTestTest, WithoutCategoryBarsOnlyTheColumnsLeftEdgeIsTheCategoryArea) {
   const PointerZones zones{GridKind::Days, 34, 50, 50, 82};
   const auto noItem = [] { return 0; };

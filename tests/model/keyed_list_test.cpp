@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
 #include "support/error_expectations.h"
 
 namespace vantrel {
@@ -54,6 +58,79 @@ TEST(KeyedList, FailuresRaiseTheCollectionErrorsAndChangeNothing) {
   ExpectError(5, [&] { list.Remove("C"); });
   ExpectError(457, [&] { list.InsertAfter(1, "x", "b"); });
   EXPECT_EQ(Contents(list), (std::vector<std::string>{"a", "b"}));
+}
+
+// A value whose copies and moves run out of memory on a chosen one, so that
+// every allocation step of an insertion can be made to fail in turn.
+class ScarceValue {
+ public:
+  explicit ScarceValue(int value) : value_(value) {}
+  ScarceValue(const ScarceValue& other) : value_(other.value_) { Spend(); }
+  ScarceValue(ScarceValue&& other) : value_(other.value_) { Spend(); }
+  ScarceValue& operator=(const ScarceValue& other) {
+    Spend();
+    value_ = other.value_;
+    return *this;
+  }
+  ScarceValue& operator=(ScarceValue&& other) {
+    Spend();
+    value_ = other.value_;
+    return *this;
+  }
+  int Value() const { return value_; }
+
+  // The n-th copy or move from now on fails; 0 lets every one succeed.
+  static void FailOn(int n) { countdown_ = n; }
+
+ private:
+  static void Spend() {
+    if (countdown_ > 0 && --countdown_ == 0) throw std::bad_alloc();
+  }
+  static inline int countdown_ = 0;
+  int value_;
+};
+
+struct InsertionCase {
+  const char* name;
+  std::function<void(KeyedList<ScarceValue>&, ScarceValue, std::string_view)> insert;
+};
+
+TEST(KeyedList, AnInsertionThatRunsOutOfMemoryLeavesNeitherEntryNorKey) {
+  const std::vector<InsertionCase> cases = {
+      {"Add", [](KeyedList<ScarceValue>& l, ScarceValue v, std::string_view k) { l.Add(std::move(v), k); }},
+      {"InsertBefore",
+       [](KeyedList<ScarceValue>& l, ScarceValue v, std::string_view k) { l.InsertBefore(1, std::move(v), k); }},
+      {"InsertAfter",
+       [](KeyedList<ScarceValue>& l, ScarceValue v, std::string_view k) { l.InsertAfter(1, std::move(v), k); }},
+  };
+  constexpr int kStepsTried = 12;
+  for (const InsertionCase& c : cases) {
+    int failures = 0;
+    for (int failOn = 1; failOn <= kStepsTried; ++failOn) {
+      KeyedList<ScarceValue> list;
+      list.Add(ScarceValue(1), "one");
+      list.Add(ScarceValue(2), "two");
+      ScarceValue added(3);
+      ScarceValue::FailOn(failOn);
+      try {
+        c.insert(list, added, "Three");
+        ScarceValue::FailOn(0);
+        EXPECT_EQ(list.Count(), 3) << c.name << " " << failOn;
+        continue;
+      } catch (const std::bad_alloc&) {
+        ScarceValue::FailOn(0);
+        ++failures;
+      }
+      EXPECT_EQ(list.Count(), 2) << c.name << " " << failOn;
+      EXPECT_FALSE(list.HasKey("three")) << c.name << " " << failOn;
+      EXPECT_EQ(list.PositionOfKey("THREE"), 0) << c.name << " " << failOn;
+      // Once memory is back, the same key goes in.
+      c.insert(list, ScarceValue(3), "three");
+      EXPECT_EQ(list.Find("Three").Value(), 3) << c.name << " " << failOn;
+      EXPECT_EQ(list.Count(), 3) << c.name << " " << failOn;
+    }
+    EXPECT_GT(failures, 1) << c.name;
+  }
 }
 
 TEST(KeyedList, RemovalFreesTheKeyAtAnyPosition) {

@@ -1,8 +1,8 @@
-// Qt must never run a modal loop inside a paint or resize event: a box that
+// Qt must never run a modal loop inside a paint or resize event: a report box
 // the library asks for there is shown once the event has returned, in order,
-// with the same texts. A grid with an item whose category lies past the end of
-// the category list reports an error on every repaint, so resizing it raises
-// a box each time.
+// with the same texts, and a question there is declined, never answered for the user.
+// A grid with an item whose category lies past the end of the category list
+// reports an error on every repaint, so resizing it raises a box each time.
 
 #include <gtest/gtest.h>
 
@@ -106,17 +106,43 @@ class QtMessageBoxQueue : public ::testing::Test {
   QtMessageBoxes boxes_;
 };
 
-TEST_F(QtMessageBoxQueue, BoxesAskedInsideAnEventWaitAndAnswerWithTheirDefault) {
+TEST_F(QtMessageBoxQueue, ReportsAskedInsideAnEventWaitAndAnswerOk) {
   {
     NoModalLoopScope resizing;
-    const MessageBoxRequest question{"Save first?", "Question", MsgIcon::Question, MsgButtons::YesNoCancel, 2};
-    EXPECT_EQ(boxes_.Show(question), MsgResult::No);
+    EXPECT_EQ(boxes_.Show(OkBox("first")), MsgResult::OK);
     EXPECT_EQ(boxes_.Show(OkBox("second")), MsgResult::OK);
     testing::ProcessEvents();
     EXPECT_TRUE(answerer_.Boxes().empty()) << "shown while the event was still running";
   }
   testing::ProcessEvents();
-  EXPECT_EQ(answerer_.Texts(), (std::vector<std::string>{"Save first?", "second"}));
+  EXPECT_EQ(answerer_.Texts(), (std::vector<std::string>{"first", "second"}));
+}
+
+struct QuestionCase {
+  MsgButtons buttons;
+  int defaultButton;
+  MsgResult declined;
+};
+
+// The default button of each question is the one that acts: taking it would
+// delete or move an item the user never saw asked about.
+TEST_F(QtMessageBoxQueue, AQuestionInsideAnEventIsDeclinedNeverAnsweredWithItsDefault) {
+  const std::vector<QuestionCase> cases = {{MsgButtons::YesNo, 1, MsgResult::No},
+                                           {MsgButtons::YesNoCancel, 1, MsgResult::Cancel},
+                                           {MsgButtons::OKCancel, 1, MsgResult::Cancel},
+                                           {MsgButtons::RetryCancel, 1, MsgResult::Cancel}};
+  for (const QuestionCase& c : cases) {
+    {
+      NoModalLoopScope resizing;
+      const MessageBoxRequest question{"Delete?", "Question", MsgIcon::Question, c.buttons, c.defaultButton};
+      EXPECT_EQ(boxes_.Show(question), c.declined);
+    }
+    testing::ProcessEvents();
+  }
+  EXPECT_TRUE(answerer_.Boxes().empty()) << "a declined question was shown later, out of its context";
+  // Outside such an event it is shown and the user answers it (here with its default).
+  EXPECT_EQ(boxes_.Show({"Delete?", "Question", MsgIcon::Question, MsgButtons::YesNo, 1}), MsgResult::Yes);
+  EXPECT_EQ(answerer_.Texts(), std::vector<std::string>{"Delete?"});
 }
 
 TEST_F(QtMessageBoxQueue, ABoxAskedOutsideShowsAtOnceAfterTheWaitingOnes) {

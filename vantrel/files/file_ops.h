@@ -22,10 +22,15 @@ class clsRoomCol;
 namespace vantrel::FileOps {
 
 // The file steps are the system's own unless a test places failures in them.
+// Everything that can refuse the schedule (more items than the file holds, a
+// text too long for its 16-bit count) is checked before the old file is
+// touched, so a failed save leaves it byte for byte. On failure `failure`,
+// when given, receives the error box's text before the box is shown; it is
+// emptied on success.
 bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
               const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsProperties>& settings,
               const std::shared_ptr<clsRoomCol>& rooms = nullptr,
-              platform::FileSteps& steps = platform::SystemFileSteps());
+              platform::FileSteps& steps = platform::SystemFileSteps(), std::string* failure = nullptr);
 
 bool LoadFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
               const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsProperties>& settings,
@@ -41,11 +46,20 @@ bool LoadFileOld_1003(const std::string& path, const std::shared_ptr<clsSchedule
                       const std::shared_ptr<clsProperties>& settings,
                       const std::shared_ptr<clsRoomCol>& rooms = nullptr);
 
-// Which grid a schedule file was saved from, told by what it holds: a room
-// grid's file carries its room list after the items. Nothing when the file
+// Which grid a schedule file was saved from, told by what its records hold: a
+// room grid's file carries its room list after the items. Nothing when the file
 // cannot be read as a schedule file; nothing is reported.
 enum class ScheduleFileKind { Day, Rooms };
 std::optional<ScheduleFileKind> KindOfScheduleFile(const std::string& path);
+
+// The kind, and whether bytes follow the last record of that kind: opening
+// the file ignores them, and a tool that names the kind can say so.
+struct ScheduleFileShape {
+  ScheduleFileKind kind;
+  bool trailingBytes;
+  bool operator==(const ScheduleFileShape&) const = default;
+};
+std::optional<ScheduleFileShape> ShapeOfScheduleFile(const std::string& path);
 
 // True when the file can be opened for reading (it is closed again at once).
 bool FileExists(const std::string& path);

@@ -231,6 +231,24 @@ bool LoadEarlierFormat(const std::string& path, const ScheduleTargets& targets, 
   }
 }
 
+// What follows the items decides the kind. The room grid writes its room
+// list there, even an empty one; the day grid writes nothing, and opening a
+// day schedule reads nothing past its items. So bytes there that do not read
+// as a room list, or a list without rooms that does not end the file (zero
+// bytes padding a day file read as a count of 0), are a day file's trailing
+// bytes, ignored as opening ignores them. Bytes past a room list that names
+// rooms are ignored in the same way.
+ScheduleFileShape ShapeAfterItems(BoundedByteReader& reader) {
+  if (reader.AtEnd()) return {ScheduleFileKind::Day, false};
+  try {
+    const auto rooms = std::make_shared<clsRoomCol>();
+    ReadRooms(reader, *rooms);
+    if (rooms->Count() > 0 || reader.AtEnd()) return {ScheduleFileKind::Rooms, !reader.AtEnd()};
+  } catch (...) {
+  }
+  return {ScheduleFileKind::Day, true};
+}
+
 }  // namespace
 
 bool LoadFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
@@ -283,7 +301,7 @@ bool LoadFileOld_1003(const std::string& path, const std::shared_ptr<clsSchedule
   return LoadEarlierFormat(path, ScheduleTargets{items, categories, settings, rooms}, kFormat1003);
 }
 
-std::optional<ScheduleFileKind> KindOfScheduleFile(const std::string& path) {
+std::optional<ScheduleFileShape> ShapeOfScheduleFile(const std::string& path) {
   try {
     const std::vector<uint8_t> bytes = files::ReadWholeFile(path);
     BoundedByteReader reader(bytes);
@@ -301,12 +319,16 @@ std::optional<ScheduleFileKind> KindOfScheduleFile(const std::string& path) {
     const auto items = std::make_shared<clsScheduleCol>();
     const auto categories = std::make_shared<clsCategoryCol>();
     ReadCollections(reader, *items, *categories, *format);
-    // The room grid writes its room list after the items, even an empty one;
-    // the day grid's files end with the items.
-    return reader.AtEnd() ? ScheduleFileKind::Day : ScheduleFileKind::Rooms;
+    return ShapeAfterItems(reader);
   } catch (...) {
     return std::nullopt;
   }
+}
+
+std::optional<ScheduleFileKind> KindOfScheduleFile(const std::string& path) {
+  const std::optional<ScheduleFileShape> shape = ShapeOfScheduleFile(path);
+  if (!shape) return std::nullopt;
+  return shape->kind;
 }
 
 }  // namespace vantrel::FileOps

@@ -74,8 +74,17 @@ void WriteItem(ByteWriter& writer, const clsScheduleEl& item) {
   for (int32_t k = 1; k <= choiceCount; ++k) writer.WriteText(choices.Item(Variant(k))->Name());
 }
 
+// What the file can hold. Checked before anything is written: a file that
+// opening would refuse must never take the place of one that opens.
+void RequireSavable(const clsScheduleCol& items) {
+  // Opening counts the items with 16-bit counters, and so does marking them
+  // clean once the file is written.
+  if (items.Count() > clsScheduleCol::kMaxCountedItems) throw Error::Overflow();
+}
+
 std::string EncodeSchedule(const clsScheduleCol& items, const clsCategoryCol& categories,
                            const clsProperties& settings, const clsRoomCol* rooms) {
+  RequireSavable(items);
   ByteWriter writer;
   writer.Reserve(static_cast<size_t>(items.Count()) * kExpectedItemBytes);
 
@@ -109,7 +118,8 @@ std::string EncodeSchedule(const clsScheduleCol& items, const clsCategoryCol& ca
 
 bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& items,
               const std::shared_ptr<clsCategoryCol>& categories, const std::shared_ptr<clsProperties>& settings,
-              const std::shared_ptr<clsRoomCol>& rooms, platform::FileSteps& steps) {
+              const std::shared_ptr<clsRoomCol>& rooms, platform::FileSteps& steps, std::string* failure) {
+  if (failure) failure->clear();
   try {
     const std::string bytes =
         EncodeSchedule(*Required(items), *Required(categories), *Required(settings), rooms.get());
@@ -120,7 +130,10 @@ bool SaveFile(const std::string& path, const std::shared_ptr<clsScheduleCol>& it
     if (rooms) rooms->SetDirty(false);
     return true;
   } catch (...) {
-    ReportCaught(*platform::Current().messageBoxes, files::kSaveFileProc);
+    const CaughtError caught = DescribeCaught();
+    // Told before the box: a host may close everything while the box is open.
+    if (failure) *failure = ErrorBoxText(caught.number, caught.description, files::kSaveFileProc);
+    ReportError(*platform::Current().messageBoxes, caught.number, caught.description, files::kSaveFileProc);
     return false;
   }
 }

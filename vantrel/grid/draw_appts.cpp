@@ -92,7 +92,7 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
     }
     if (index == 0) mDrawnItems.EndPass();
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".DrawAppts");
+    ReportFailure(std::string(OwnerName()) + ".DrawAppts");
   }
 }
 

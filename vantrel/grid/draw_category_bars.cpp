@@ -61,7 +61,7 @@ void GridEngine::DrawCategoryBars() {
   } catch (...) {
     // The marks of the items before the failing one are there.
     marks.Paint(s);
-    ReportCaught(*mServices.messageBoxes, kProcedure);
+    if (!ReportFailure(kProcedure)) return;
     s.SetFillMode(FillMode::Hollow);
   }
 }
@@ -117,7 +117,7 @@ void GridEngine::DrawOtherCategoryBars() {
   } catch (...) {
     // The marks of the items before the failing one are there.
     marks.Paint(s);
-    ReportCaught(*mServices.messageBoxes, kProcedure);
+    if (!ReportFailure(kProcedure)) return;
     s.SetFillMode(FillMode::Hollow);
   }
 }

@@ -77,7 +77,7 @@ void GridEngine::DrawGridLines() {
       s.Line(Px(left), Px(y), Px(left + width), Px(y));
     }
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "DrawGridLines");
+    ReportFailure("DrawGridLines");
   }
 }
 

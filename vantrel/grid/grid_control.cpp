@@ -47,6 +47,7 @@ void GridControl::AboutBox() { OpenAboutWindow({engine_->Services(), engine_->Ic
 void GridControl::CloseSchedule() { engine_->CloseSchedule(); }
 bool GridControl::OpenFile(const std::string& sFileName) { return engine_->OpenFile(sFileName); }
 bool GridControl::Save(const std::string& sFileName) { return engine_->Save(sFileName); }
+const std::string& GridControl::SaveError() const { return engine_->SaveError(); }
 bool GridControl::DeleteItem(int32_t Index) { return engine_->DeleteItem(Index); }
 void GridControl::EditItem(int32_t Index) { engine_->EditItem(Index); }
 void GridControl::ShowApptProperties(const Variant& Index) { engine_->ShowApptProperties(Index); }

@@ -126,6 +126,10 @@ class GridControl {
   void CloseSchedule();
   bool OpenFile(const std::string& sFileName);
   bool Save(const std::string& sFileName = {});
+  // Why the last Save failed, as its error box said it ("Error: 6", "Overflow",
+  // "Proc: FileOps.SaveFile" on three lines); empty after a Save that wrote
+  // the file. For hosts whose message boxes the user never sees.
+  const std::string& SaveError() const;
 
   // Item commands. DeleteItem asks first and is true when the item was removed;
   // DeleteItem, EditItem and ShowApptProperties raise error 9 for an index

@@ -71,7 +71,9 @@ void GridEngine::OnScrollChange() {
   // while a thumb was dragged, goes before the repaint.
   if (!mMouseDown) {
     HideFloatingTip();
+    const std::weak_ptr<bool> life = mLife;
     Refresh();
+    if (life.expired()) return;
   } else {
     mScrolledWhilePressed = true;
   }

@@ -194,6 +194,14 @@ class GridEngine : public GridEvents {
   // For UpdateBatch: CloseBatch returns true when the outermost batch closed.
   void OpenBatch() { ++mOpenBatches; }
   bool CloseBatch() { return --mOpenBatches == 0; }
+  // Expires when the engine is destroyed. Whatever runs on after a box, a
+  // dialog, an event or a notification of the host checks it first: the host
+  // may have destroyed the control from there.
+  std::weak_ptr<bool> Life() const { return mLife; }
+  // ReportCaught under the procedure text, through this control's boxes;
+  // false when the host destroyed the control while the box was open. Call
+  // only from inside a catch block.
+  bool ReportFailure(const std::string& procedure) noexcept;
 
   // State shared with the pointer handling.
   bool MouseIsDown() const { return mMouseDown; }
@@ -526,8 +534,10 @@ class GridEngine : public GridEvents {
   // True when the file was read. Failures are reported in the error box and
   // leave the schedule closed; nothing is raised.
   bool OpenFile(const std::string& fileName);
-  // True when the file was written; the writer reports its own failures.
+  // True when the file was written; the writer reports its own failures, and
+  // SaveError keeps the reason for hosts that show no boxes.
   bool Save(const std::string& fileName = {});
+  const std::string& SaveError() const { return mSaveError; }
   // The conflicts an item with these values would have, leaving out the item
   // at ignoreIndex; the control's own Conflicts is not touched.
   std::shared_ptr<clsConflictCol> GetDayConflicts(Date itemDate, Date itemTime, int32_t itemLength,
@@ -556,6 +566,7 @@ class GridEngine : public GridEvents {
   // Room grid: a delete or an edit under way refuses a second one started
   // from its events or from its box or dialog.
   bool mDeleteBusy = false;
+  std::string mSaveError;
   bool mEditBusy = false;
 };
 

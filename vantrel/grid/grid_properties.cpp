@@ -58,7 +58,9 @@ void GridEngine::CopyToRecord(PropertyId id, const SettingValue& value) {
 
 void GridEngine::RepaintAndNotify(PropertyId id) {
   const platform::WriteEffects effects = EffectsOf(id);
+  const std::weak_ptr<bool> life = mLife;
   if (effects & platform::kRepaint) Refresh();
+  if (life.expired()) return;
   if (effects & platform::kNotify) NotifyHost(GridPropertyOf(id).descriptor.name);
 }
 
@@ -164,7 +166,9 @@ void GridEngine::SetMinMaxDate(Date minDate, Date maxDate) {
 void GridEngine::SetAutoRedraw(bool value) {
   const bool turnedOn = value && !mAutoRedraw;
   mAutoRedraw = value;
+  const std::weak_ptr<bool> life = mLife;
   if (turnedOn && (EffectsOf(PropertyId::AutoRedraw) & platform::kRepaintWhenTurnedOn)) Refresh();
+  if (life.expired()) return;
   RepaintAndNotify(PropertyId::AutoRedraw);
 }
 
@@ -234,6 +238,7 @@ void GridEngine::ResetSeriesProps() {
   // collection: the batch turns the burst into the caller's one repaint and
   // holds what it silenced, and nothing here is held across a setter.
   const UpdateBatch batch(*this, UpdateBatch::AtEnd::LeaveRepaintToCaller);
+  const std::weak_ptr<bool> life = mLife;
   try {
     const platform::ControlKind kind = ControlKindOf(mKind);
     const std::vector<const GridProperty*> properties = RecordPropertiesOf(kind);
@@ -251,13 +256,15 @@ void GridEngine::ResetSeriesProps() {
         const auto maxAt = std::find_if(properties.begin(), properties.end(),
                                         [](const GridProperty* p) { return p->id == PropertyId::MaxDate; });
         SetMinMaxDate(std::get<Date>(values[i]), std::get<Date>(values[maxAt - properties.begin()]));
-        continue;
+      } else {
+        properties[i]->set(*this, values[i]);
       }
-      properties[i]->set(*this, values[i]);
+      if (life.expired()) return;
     }
     if (mScheduleItems) mScheduleItems->Internal().SetDirty(false);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "ResetSeriesProps");
+    if (life.expired()) return;
+    ReportFailure("ResetSeriesProps");
   }
 }
 

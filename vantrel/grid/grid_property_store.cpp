@@ -34,12 +34,15 @@ platform::PropertyValue GridEngine::StoreDefaultOf(const GridProperty& property)
 
 void GridEngine::ReadProperties(const PropertyStore& store) {
   EnsureCollections();
+  // The setters tell the host of each change, and a failure shows its box.
+  const std::weak_ptr<bool> life = mLife;
   try {
     ReadStoredProperties(store);
     ReadStoredLists(store);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "UserControl_ReadProperties");
+    if (life.expired() || !ReportFailure("UserControl_ReadProperties")) return;
   }
+  if (life.expired()) return;
   Resize(mControlWidth, mControlHeight);
   StoreSeriesProps();
 }
@@ -78,7 +81,7 @@ void GridEngine::WriteProperties(PropertyStore& store) {
     WriteStoredProperties(store);
     WriteStoredLists(store);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "UserControl_WriteProperties");
+    ReportFailure("UserControl_WriteProperties");
   }
 }
 

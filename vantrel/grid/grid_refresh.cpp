@@ -2,9 +2,12 @@
 // bitmap in a fixed order, so that items lie over the grid and its row lines
 // and the headers, drawn last, cover the row line above the first row.
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "vantrel/core/message_box.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/platform/services.h"
@@ -17,10 +20,14 @@ void GridEngine::Refresh() {
   // SetupScroll, DrawGridLines, the bars and DrawAppts report their own
   // failures and return; a failure in any other step ends the pass here.
   ++mRepaintPasses;
+  // Each step that fails shows its error box, and the host may destroy the
+  // control from there: the pass ends as soon as it is gone.
+  const std::weak_ptr<bool> life = mLife;
   try {
     mScreen->Clear();
     const uint64_t passesBefore = mRepaintPasses;
     SetupScroll();
+    if (life.expired()) return;
     // A bar whose position SetupScroll moved has run a complete nested pass by
     // now. This pass draws everything again over it; texts are drawn with a
     // transparent background and smooth edges, and drawn twice over themselves
@@ -29,15 +36,20 @@ void GridEngine::Refresh() {
     if (mRepaintPasses != passesBefore) mScreen->Clear();
     GatherSharedFacts();
     DrawGridLines();
+    if (life.expired()) return;
     DrawCategoryBars();
+    if (life.expired()) return;
     DrawOtherCategoryBars();
+    if (life.expired()) return;
     DrawAppts(0, false);
+    if (life.expired()) return;
     mFactsShared = false;
     DrawTimeMargin();
     DrawHeaders();
   } catch (...) {
+    if (life.expired()) return;
     mFactsShared = false;
-    ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".Refresh");
+    ReportFailure(std::string(OwnerName()) + ".Refresh");
   }
 }
 
@@ -72,14 +84,25 @@ const ItemFacts& GridEngine::FactsFor(const clsScheduleCol& items, const GridSta
   return mFacts;
 }
 
+bool GridEngine::ReportFailure(const std::string& procedure) noexcept {
+  const std::weak_ptr<bool> life = mLife;
+  // Held for the box: the control may be gone when it closes, and its services with it.
+  const std::shared_ptr<MessageBoxService> boxes = mServices.messageBoxes;
+  ReportCaught(*boxes, procedure);
+  return !life.expired();
+}
+
 void GridEngine::RefreshDragOver() {
+  const std::weak_ptr<bool> life = mLife;
   try {
     mScreen->Clear();
     DrawGridLines();
+    if (life.expired()) return;
     DrawTimeMargin();
     DrawHeaders();
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".RefreshDragOver");
+    if (life.expired()) return;
+    ReportFailure(std::string(OwnerName()) + ".RefreshDragOver");
   }
 }
 

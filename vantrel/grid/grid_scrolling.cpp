@@ -3,6 +3,9 @@
 // handler repaints: that nested pass runs to its end before this one goes on,
 // and the outer pass then paints everything again over it.
 
+#include <memory>
+#include <string>
+
 #include "vantrel/core/arithmetic.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/scroll_plan.h"
@@ -12,19 +15,27 @@
 namespace vantrel::grid {
 
 namespace {
-void ApplyBarPlan(platform::ScrollBar& bar, const BarPlan& plan) {
+// A limit or position that moves repaints at once through the bar's change
+// report, whose error boxes let the host destroy the control and its bars:
+// false when that happened.
+bool ApplyBarPlan(platform::ScrollBar& bar, const BarPlan& plan, const std::weak_ptr<bool>& life) {
   bar.SetMin(0);
+  if (life.expired()) return false;
   if (plan.fits) {
     bar.SetMax(0);
+    if (life.expired()) return false;
     bar.SetValue(0);
+    if (life.expired()) return false;
     bar.SetEnabled(false);
   } else {
     // Positions are 16-bit: a longer range (a date span beyond 32767 days) overflows here.
     bar.SetMax(CheckedInteger(plan.maximum));
+    if (life.expired()) return false;
     bar.SetEnabled(true);
   }
   bar.SetSmallChange(CheckedInteger(plan.smallChange));
   bar.SetLargeChange(CheckedInteger(plan.largeChange));
+  return true;
 }
 }  // namespace
 
@@ -44,8 +55,9 @@ void GridEngine::SetupScroll() {
       return;
     }
     const ScrollPlan plan = PlanScrollBars(State());
-    ApplyBarPlan(*mVScroll, plan.vertical);
-    ApplyBarPlan(*mHScroll, plan.horizontal);
+    const std::weak_ptr<bool> life = mLife;
+    if (!ApplyBarPlan(*mVScroll, plan.vertical, life)) return;
+    if (!ApplyBarPlan(*mHScroll, plan.horizontal, life)) return;
     mScrollFailureReported.reset();
     showBars();
   } catch (...) {
@@ -56,7 +68,7 @@ void GridEngine::SetupScroll() {
                                                           : ScrollColumns{0, 0, mRooms ? mRooms->Count() : 0};
     if (mScrollFailureReported != columns) {
       mScrollFailureReported = columns;
-      ReportCaught(*mServices.messageBoxes, std::string(OwnerName()) + ".SetupScroll");
+      if (!ReportFailure(std::string(OwnerName()) + ".SetupScroll")) return;
     }
     showBars();
   }

@@ -8,20 +8,26 @@ namespace {
 // Each category owns a strip this wide in its bar.
 constexpr int32_t kStripWidth = 5;
 
-bool InHeaderBand(const PointerZones& z, PointerPoint p) { return 0 <= p.y && p.y <= z.headerHeight; }
+// The pointer's coordinates meet the integer bands in double, which holds
+// every float and every 32-bit integer exactly: no comparison or difference
+// is rounded on the way.
+double X(PointerPoint p) { return p.x; }
+double Y(PointerPoint p) { return p.y; }
+
+bool InHeaderBand(const PointerZones& z, PointerPoint p) { return 0 <= Y(p) && Y(p) <= z.headerHeight; }
 
 // The header column under x: the day grid takes the column of the whole
 // pixels of x, the room grid the whole pixels of x's distance from the first column.
 int64_t HeaderColumn(const PointerZones& z, PointerPoint p) {
   const int64_t fromColumns =
-      z.kind == GridKind::Days ? int64_t{WholePixels(p.x)} - z.columnsLeft : WholePixels(p.x - z.columnsLeft);
+      z.kind == GridKind::Days ? int64_t{WholePixels(X(p))} - z.columnsLeft : WholePixels(X(p) - z.columnsLeft);
   return IntDiv(fromColumns, z.columnWidth);
 }
 
-bool RightOfColumnsLeft(const PointerZones& z, PointerPoint p) { return WholePixels(p.x - z.columnsLeft) >= 0; }
+bool RightOfColumnsLeft(const PointerZones& z, PointerPoint p) { return WholePixels(X(p) - z.columnsLeft) >= 0; }
 
 bool OverCategoryBars(const PointerZones& z, PointerPoint p) {
-  return z.marginWidth <= p.x && p.x <= z.columnsLeft;
+  return z.marginWidth <= X(p) && X(p) <= z.columnsLeft;
 }
 
 // The category whose strip holds x, for x at or right of the bar's left edge:
@@ -95,20 +101,20 @@ Click ClassifyClick(const PointerZones& zones, PointerPoint down, PointerPoint u
   }
 
   // A press in the time margin below the header ends here whatever the release.
-  if (down.x < zones.marginWidth && down.y > zones.headerHeight) {
-    if (up.x < zones.marginWidth && up.y > zones.headerHeight) return {ClickKind::TimeMargin, 0, 0};
+  if (X(down) < zones.marginWidth && Y(down) > zones.headerHeight) {
+    if (X(up) < zones.marginWidth && Y(up) > zones.headerHeight) return {ClickKind::TimeMargin, 0, 0};
     return {};
   }
 
   if (OverCategoryBars(zones, down) && OverCategoryBars(zones, up)) {
-    if (down.y >= zones.headerHeight && up.y >= zones.headerHeight) return {ClickKind::Category, 0, 0};
-    if (down.y < zones.headerHeight && up.y < zones.headerHeight) return {ClickKind::CategoryHeader, 0, 0};
+    if (Y(down) >= zones.headerHeight && Y(up) >= zones.headerHeight) return {ClickKind::Category, 0, 0};
+    if (Y(down) < zones.headerHeight && Y(up) < zones.headerHeight) return {ClickKind::CategoryHeader, 0, 0};
   }
 
   if (const int32_t item = itemUnderBoth()) return {ClickKind::Item, 0, item};
 
-  if (down.x >= zones.columnsLeft && up.x >= zones.columnsLeft && down.y >= zones.headerHeight &&
-      up.y >= zones.headerHeight)
+  if (X(down) >= zones.columnsLeft && X(up) >= zones.columnsLeft && Y(down) >= zones.headerHeight &&
+      Y(up) >= zones.headerHeight)
     return {ClickKind::Background, 0, 0};
   return {};
 }

@@ -79,6 +79,7 @@ bool GridEngine::DeleteItem(int32_t index) {
   items->Remove(Variant(items->GetIndex(item)));
   if (life.expired()) return false;
   Refresh();
+  if (life.expired()) return true;
   AfterDelete.Raise(index);
   return true;
 }
@@ -114,6 +115,7 @@ void GridEngine::EditItem(int32_t index) {
   if (!Required(mScheduleItems).Item(Variant(index))->Dirty()) return;
   if (mConflicts) mConflicts->Internal().SetIsCurrent(false);
   Refresh();
+  if (life.expired()) return;
   AfterEdit.Raise(index);
 }
 

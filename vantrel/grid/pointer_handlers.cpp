@@ -73,7 +73,9 @@ void GridEngine::PointerMove(int16_t button, int16_t shift, float x, float y) {
       mAddingItem = false;
     }
     mMouseDown = false;
+    const std::weak_ptr<bool> life = mLife;
     Refresh();
+    if (life.expired()) return;
   }
   if (mAddingItem) {
     // Letting go of Ctrl cancels the band.

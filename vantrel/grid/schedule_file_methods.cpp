@@ -5,12 +5,14 @@
 // carry no rooms.
 
 #include <memory>
+#include <string>
 
 #include "vantrel/files/file_ops.h"
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/update_batch.h"
 #include "vantrel/model/conflict_builders.h"
 #include "vantrel/model/globals.h"
+#include "vantrel/platform/safe_file_replace.h"
 
 namespace vantrel::grid {
 
@@ -34,32 +36,46 @@ struct ScheduleParts {
 }  // namespace
 
 void GridEngine::CloseSchedule() {
+  // The collections' events reach the host too.
+  const std::weak_ptr<bool> life = mLife;
   if (mKind == GridKind::Rooms) {
     if (const std::shared_ptr<clsRoomCol> rooms = mRooms) rooms->Clear();
+    if (life.expired()) return;
   }
   if (const std::shared_ptr<clsScheduleCol> items = mScheduleItems) items->CloseSchedule();
+  if (life.expired()) return;
   Refresh();
 }
 
 bool GridEngine::OpenFile(const std::string& fileName) {
   bool opened = false;
+  // The reader's boxes (a missing file, an earlier format, a failure) and the
+  // settings' notifications reach the host, which may destroy the control:
+  // nothing here touches it once it is gone, the batch included.
+  const std::weak_ptr<bool> life = mLife;
   // Cleared, refilled and set up in one batch: the grid repaints once, at its end.
   const UpdateBatch batch(*this);
   try {
     CloseSchedule();
+    if (life.expired()) return false;
     const ScheduleParts parts(*this);
     opened = FileOps::LoadFile(fileName, parts.items, parts.categories, parts.settings, parts.rooms);
+    if (life.expired()) return opened;
     ResetSeriesProps();
+    if (life.expired()) return opened;
     if (const std::shared_ptr<clsScheduleCol> items = mScheduleItems) items->Internal().SetDirty(false);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "OpenFile");
+    if (!life.expired()) ReportFailure("OpenFile");
   }
   return opened;
 }
 
 bool GridEngine::Save(const std::string& fileName) {
   const ScheduleParts parts(*this);
-  return FileOps::SaveFile(fileName, parts.items, parts.categories, parts.settings, parts.rooms);
+  // The writer fills the reason in before its box, and nothing here runs
+  // after the box: a host may destroy the control while the box is open.
+  return FileOps::SaveFile(fileName, parts.items, parts.categories, parts.settings, parts.rooms,
+                           platform::SystemFileSteps(), &mSaveError);
 }
 
 std::shared_ptr<clsConflictCol> GridEngine::GetDayConflicts(Date itemDate, Date itemTime, int32_t itemLength,

@@ -28,6 +28,9 @@ class UpdateBatch {
 
  private:
   GridEngine& engine_;
+  // A host may destroy the control while the batch is open; then only the
+  // collection is given its voice back.
+  std::weak_ptr<bool> life_;
   AtEnd atEnd_;
   std::shared_ptr<clsScheduleCol> silencedItems_;
   bool itemsWereSilent_ = false;

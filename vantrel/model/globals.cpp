@@ -60,20 +60,29 @@ void ReportError(MessageBoxService& boxes, int32_t number, const std::string& de
   }
 }
 
-void ReportCaught(MessageBoxService& boxes, const std::string& procedure) noexcept {
+CaughtError DescribeCaught() noexcept {
   try {
-    throw;
-  } catch (const Error& error) {
-    ReportError(boxes, error.Number(), error.Description(), procedure);
-  } catch (const std::bad_alloc&) {
-    ReportError(boxes, errnum::kOutOfMemory, errnum::kOutOfMemory.description, procedure);
-  } catch (const std::exception& error) {
-    ReportError(boxes, errnum::kInternalError, error.what(), procedure);
+    try {
+      throw;
+    } catch (const Error& error) {
+      return {error.Number(), error.Description()};
+    } catch (const std::bad_alloc&) {
+      return {errnum::kOutOfMemory, errnum::kOutOfMemory.description};
+    } catch (const std::exception& error) {
+      return {errnum::kInternalError, error.what()};
+    } catch (...) {
+      return {errnum::kInternalError, errnum::kInternalError.description};
+    }
   } catch (...) {
-    ReportError(boxes, errnum::kInternalError, errnum::kInternalError.description, procedure);
+    // Copying a description can run out of memory itself.
+    return {errnum::kOutOfMemory, {}};
   }
 }
 
+void ReportCaught(MessageBoxService& boxes, const std::string& procedure) noexcept {
+  const CaughtError caught = DescribeCaught();
+  ReportError(boxes, caught.number, caught.description, procedure);
+}
 
 std::string MakeRandomKey(RandomSource& source) {
   std::string key;

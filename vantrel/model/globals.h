@@ -27,6 +27,14 @@ void ReportError(MessageBoxService& boxes, int32_t number, const std::string& de
 // their procedure text and carry on. Call only from inside a catch block.
 void ReportCaught(MessageBoxService& boxes, const std::string& procedure) noexcept;
 
+// The number and description ReportCaught shows for the exception being
+// handled. Call only from inside a catch block.
+struct CaughtError {
+  int32_t number;
+  std::string description;
+};
+CaughtError DescribeCaught() noexcept;
+
 // The box text ReportError shows.
 std::string ErrorBoxText(int32_t number, const std::string& description, const std::string& procedure);
 

@@ -133,15 +133,27 @@ class KeyedList {
   void Insert(int32_t index, T value, std::optional<std::string_view> key) {
     Entry entry{std::move(value), ++nextId_, key.has_value(), key ? FoldCase(*key) : std::string()};
     // One hash lookup both refuses a duplicate and stores the key.
-    if (entry.keyed && !keys_.try_emplace(entry.foldedKey, KeyedValue{entry.id, entry.value}).second)
-      throw Error::DuplicateKey();
-    if (index == Count()) {
-      entries_.push_back(std::move(entry));
-    } else if (index == 0 && head_ > 0) {
-      entries_[--head_] = std::move(entry);
-    } else {
-      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(head_ + static_cast<size_t>(index)),
-                      std::move(entry));
+    auto stored = keys_.end();
+    if (entry.keyed) {
+      const auto [at, added] = keys_.try_emplace(entry.foldedKey, KeyedValue{entry.id, entry.value});
+      if (!added) throw Error::DuplicateKey();
+      stored = at;
+    }
+    try {
+      if (index == Count()) {
+        entries_.push_back(std::move(entry));
+      } else if (index == 0 && head_ > 0) {
+        // The head moves only once the slot holds the entry.
+        entries_[head_ - 1] = std::move(entry);
+        --head_;
+      } else {
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(head_ + static_cast<size_t>(index)),
+                        std::move(entry));
+      }
+    } catch (...) {
+      // Out of memory for the entry: the key goes too, so the list is as before.
+      if (stored != keys_.end()) keys_.erase(stored);
+      throw;
     }
   }
 

@@ -161,13 +161,20 @@ void PlannerEngine::SetupScroll() {
     const PlannerState p = State();
     bar.SetMin(0);
     const int64_t wholeDay = RowsTop(p) + static_cast<int64_t>(planner::GetRowCount(p)) * p.grid.rowHeight;
+    // A limit or position that moves repaints at once through the bar's
+    // change report, whose boxes may let the host destroy the planner.
+    const std::weak_ptr<bool> life = mLife;
+    if (life.expired()) return;
     if (p.grid.surfaceHeight > wholeDay) {
       bar.SetMax(0);
+      if (life.expired()) return;
       bar.SetValue(0);
+      if (life.expired()) return;
       bar.SetEnabled(false);
     } else {
       // Two rows past the last full screen, as the day grid scrolls.
       bar.SetMax(planner::GetRowCount(p) - planner::GetVisibleRowCount(p) + 2);
+      if (life.expired()) return;
       bar.SetEnabled(true);
     }
     const int32_t visible = planner::GetVisibleRowCount(State());
@@ -175,7 +182,7 @@ void PlannerEngine::SetupScroll() {
     bar.SetLargeChange(visible - 1 >= 1 ? visible - 1 : 1);
     bar.SetVisible(true);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "Schedule.SetupScroll");
+    if (!ReportFailure("Schedule.SetupScroll")) return;
     bar.SetVisible(true);
   }
 }
@@ -197,7 +204,7 @@ void PlannerEngine::DrawGridLines() {
       s.Line(Px(left), Px(y), Px(left + width), Px(y));
     }
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "DrawGridLines");
+    ReportFailure("DrawGridLines");
   }
 }
 
@@ -231,7 +238,7 @@ void PlannerEngine::DrawCategoryBars() {
   } catch (...) {
     // The marks gathered before the failure are there.
     mMarks.Paint(s);
-    ReportCaught(*mServices.messageBoxes, kBarsProcedure);
+    if (!ReportFailure(kBarsProcedure)) return;
     s.SetFillMode(FillMode::Hollow);
   }
 }
@@ -277,7 +284,7 @@ void PlannerEngine::DrawOtherCategoryBars() {
     s.SetFillMode(FillMode::Hollow);
   } catch (...) {
     mMarks.Paint(s);
-    ReportCaught(*mServices.messageBoxes, kBarsProcedure);
+    if (!ReportFailure(kBarsProcedure)) return;
     s.SetFillMode(FillMode::Hollow);
   }
 }

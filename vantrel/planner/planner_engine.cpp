@@ -1,6 +1,10 @@
 #include "vantrel/planner/planner_engine.h"
 
+#include <memory>
+#include <string>
+
 #include "vantrel/core/arithmetic.h"
+#include "vantrel/core/message_box.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/platform/placement.h"
 #include "vantrel/platform/widget_factory.h"
@@ -229,29 +233,48 @@ bool PlannerEngine::DisabledInRunMode() const { return !Enabled() && mSite->User
 // ---- Refresh ----
 
 void PlannerEngine::Refresh() {
+  // A step that fails shows its error box, and the host may destroy the
+  // planner from there (or from a bar's change report): the pass ends as
+  // soon as it is gone.
+  const std::weak_ptr<bool> life = mLife;
   try {
     const PlannerState p = State();
     mHScroll->SetMin(0);
+    if (life.expired()) return;
     mHScroll->SetMax(WeekBarMax(p));
+    if (life.expired()) return;
     mScreen->Clear();
     SetupScroll();
+    if (life.expired()) return;
     DrawGridLines();
+    if (life.expired()) return;
     if (mCategories) {
       DrawCategoryBars();
+      if (life.expired()) return;
       DrawOtherCategoryBars();
+      if (life.expired()) return;
       DrawAppts();
+      if (life.expired()) return;
     }
     DrawTimeMargin();
     DrawDayHeaders();
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "Schedule.Refresh");
+    if (life.expired() || !ReportFailure("Schedule.Refresh")) return;
   }
   try {
     UpdateWeekCaption();
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "Schedule.Refresh");
+    if (!ReportFailure("Schedule.Refresh")) return;
   }
   mScreen->Present();
+}
+
+bool PlannerEngine::ReportFailure(const std::string& procedure) noexcept {
+  const std::weak_ptr<bool> life = mLife;
+  // Held for the box: the planner may be gone when it closes, and its services with it.
+  const std::shared_ptr<MessageBoxService> boxes = mServices.messageBoxes;
+  ReportCaught(*boxes, procedure);
+  return !life.expired();
 }
 
 // ---- Methods ----

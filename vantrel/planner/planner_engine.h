@@ -48,6 +48,10 @@ class PlannerEngine : public PlannerEvents {
   void Show();
   void Terminate();
   void Refresh();
+  // ReportCaught under the procedure text, through this planner's boxes;
+  // false when the host destroyed the planner while the box was open. Call
+  // only from inside a catch block.
+  bool ReportFailure(const std::string& procedure) noexcept;
 
   // Data members.
   const std::shared_ptr<clsCategoryCol>& Categories() const { return mCategories; }

@@ -38,7 +38,9 @@ void PlannerEngine::OnWeekChange() {
 void PlannerEngine::OnTimeChange() {
   if (!mMouseDown) {
     HideFloatingTip();
+    const std::weak_ptr<bool> life = mLife;
     Refresh();
+    if (life.expired()) return;
   }
   mScreenWindow->SetFocus();
 }
@@ -88,7 +90,9 @@ void PlannerEngine::PointerMove(int16_t button, int16_t shift, float x, float y)
   if (mMouseDown && button == 0) {
     // The release was missed.
     mMouseDown = false;
+    const std::weak_ptr<bool> life = mLife;
     Refresh();
+    if (life.expired()) return;
   }
   if (mMouseDown) return;
   if (!ShowCategoryTip(ToLong(x), ToLong(y))) mScreenWindow->SetToolTipText("");

@@ -38,7 +38,9 @@ void PlannerEngine::WriteProperty(grid::PropertyId id, T& member, T value) {
 void PlannerEngine::RepaintAndNotify(grid::PropertyId id) {
   const platform::PropertyDescriptor& descriptor = grid::DescriptorOf(id);
   const platform::WriteEffects effects = descriptor.EffectsFor(platform::ControlKind::WeekPlanner);
+  const std::weak_ptr<bool> life = mLife;
   if (effects & platform::kRepaint) Refresh();
+  if (life.expired()) return;
   if (effects & platform::kNotify) NotifyHost(descriptor.name);
 }
 

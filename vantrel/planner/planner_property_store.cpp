@@ -17,6 +17,8 @@ namespace vantrel::planner {
 void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
   ScheduleItems();
   EnsureCategories();
+  // The setters tell the host of each change, and a failure shows its box.
+  const std::weak_ptr<bool> life = mLife;
   try {
     ReadStoredProperties(store);
     // The lists read are the planner's own after the font's change
@@ -29,8 +31,9 @@ void PlannerEngine::ReadProperties(const platform::PropertyStore& store) {
     const std::shared_ptr<clsSchCategorySuperCol> groups = items->Categories();
     grid::ReadCategoryLists(store, *categories, *groups);
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "UserControl_ReadProperties");
+    if (!ReportFailure("UserControl_ReadProperties")) return;
   }
+  if (life.expired()) return;
   LayOut();
 }
 
@@ -60,7 +63,7 @@ void PlannerEngine::WriteProperties(platform::PropertyStore& store) {
     const std::shared_ptr<clsSchCategorySuperCol> groups = ScheduleItems()->Categories();
     grid::WriteCategoryLists(store, categories.get(), groups.get());
   } catch (...) {
-    ReportCaught(*mServices.messageBoxes, "UserControl_WriteProperties");
+    ReportFailure("UserControl_WriteProperties");
   }
 }
 

@@ -80,10 +80,25 @@ MsgResult ShowModal(const platform::MessageBoxRequest& request) {
   // Closed without a button (only boxes that have an escape route can be).
   return platform::DefaultAnswer(request);
 }
+
+// The answer that lets nothing happen: Cancel where there is one, else No.
+MsgResult DeclineAnswer(const platform::MessageBoxRequest& request) {
+  const std::vector<ButtonChoice> choices = ButtonsOf(request.buttons);
+  for (const MsgResult declining : {MsgResult::Cancel, MsgResult::No, MsgResult::Abort})
+    for (const ButtonChoice& choice : choices)
+      if (choice.result == declining) return declining;
+  return platform::DefaultAnswer(request);
+}
+
+bool IsQuestion(const platform::MessageBoxRequest& request) { return request.buttons != MsgButtons::OK; }
 }  // namespace
 
 MsgResult QtMessageBoxes::Show(const platform::MessageBoxRequest& request) {
   if (NoModalLoopScope::Active()) {
+    // A question cannot wait: its caller needs the answer now. Taking the
+    // default would do what the user never agreed to, so the operation that
+    // asks is declined and nothing is shown.
+    if (IsQuestion(request)) return DeclineAnswer(request);
     waiting_.push_back(request);
     if (!showWaitingPosted_ && !showingWaiting_) PostShowWaiting();
     return platform::DefaultAnswer(request);

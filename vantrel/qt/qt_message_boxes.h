@@ -4,10 +4,12 @@
 // chooser. Each opens over the application's active window.
 //
 // A message box asked for inside a paint, resize or show event of the grid
-// widgets (NoModalLoopScope) is not shown there: it waits until control is
-// back in the event loop and is shown then, after any that waited before it.
-// Its caller gets the default button's answer at once; the library raises
-// only reporting boxes (OK alone) from those events.
+// widgets (NoModalLoopScope) is not shown there. A report (OK alone) waits
+// until control is back in the event loop and is shown then, after any that
+// waited before it. A question is never answered for the user: the operation
+// that asks is declined (Cancel, or No where there is no Cancel) and the
+// question is not shown, so nothing happens that the user did not agree to.
+// The library's own questions come from input and commands, not from those events.
 
 #include <QObject>
 #include <deque>
