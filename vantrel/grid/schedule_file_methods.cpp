@@ -38,10 +38,13 @@ void GridEngine::CloseSchedule() {
     if (const std::shared_ptr<clsRoomCol> rooms = mRooms) rooms->Clear();
   }
   if (const std::shared_ptr<clsScheduleCol> items = mScheduleItems) items->CloseSchedule();
+  // Nothing of the closed schedule is left to undo.
+  mUndo->Clear();
   Refresh();
 }
 
 bool GridEngine::OpenFile(const std::string& fileName) {
+  const std::weak_ptr<bool> life = mLife;
   bool opened = false;
   // Cleared, refilled and set up in one batch: the grid repaints once, at its end.
   const UpdateBatch batch(*this);
@@ -54,12 +57,20 @@ bool GridEngine::OpenFile(const std::string& fileName) {
   } catch (...) {
     ReportCaught(*mServices.messageBoxes, "OpenFile");
   }
+  // The box may have run host code that closed the control.
+  if (!life.expired()) {
+    mUndo->Clear();
+    if (opened) mUndo->MarkSaved();
+  }
   return opened;
 }
 
 bool GridEngine::Save(const std::string& fileName) {
+  const std::weak_ptr<bool> life = mLife;
   const ScheduleParts parts(*this);
-  return FileOps::SaveFile(fileName, parts.items, parts.categories, parts.settings, parts.rooms);
+  const bool saved = FileOps::SaveFile(fileName, parts.items, parts.categories, parts.settings, parts.rooms);
+  if (saved && !life.expired()) mUndo->MarkSaved();
+  return saved;
 }
 
 std::shared_ptr<clsConflictCol> GridEngine::GetDayConflicts(Date itemDate, Date itemTime, int32_t itemLength,
