@@ -102,6 +102,7 @@ DemoWindow::~DemoWindow() = default;
 
 void DemoWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
+  BuildEditMenu(*menuBar()->addMenu(tr("&Edit")));
   const auto add = [&](const char* name, const QString& text, QKeySequence::StandardKey key, auto command) {
     QAction* action = file->addAction(text, this, command);
     action->setObjectName(name);
@@ -116,6 +117,18 @@ void DemoWindow::BuildMenu() {
   BuildCalendarCommands(*file);
   file->addSeparator();
   add(kExitCommand, tr("E&xit"), QKeySequence::Quit, [this] { close(); });
+}
+
+// The schedule in front's own undo and redo actions, looked up as the menu opens.
+void DemoWindow::BuildEditMenu(QMenu& edit) {
+  edit.setObjectName(kEditMenu);
+  const auto fill = [this, &edit] {
+    edit.clear();
+    edit.addAction(Current().widget->UndoAction());
+    edit.addAction(Current().widget->RedoAction());
+  };
+  fill();
+  QObject::connect(&edit, &QMenu::aboutToShow, this, fill);
 }
 
 void DemoWindow::BuildCalendarCommands(QMenu& file) {

@@ -43,6 +43,7 @@ inline constexpr const char* kExitCommand = "exit";
 // The object names of the Schedule menu's commands.
 inline constexpr const char* kPropertiesCommand = "properties";
 inline constexpr const char* kCategoriesCommand = "categories";
+inline constexpr const char* kEditMenu = "edit";
 inline constexpr const char* kAboutCommand = "about";
 
 class DemoWindow : public QMainWindow {
@@ -82,6 +83,7 @@ class DemoWindow : public QMainWindow {
   };
 
   void BuildMenu();
+  void BuildEditMenu(QMenu& edit);
   void BuildCalendarCommands(QMenu& file);
   void BuildScheduleMenu();
   void BuildHelpMenu();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -114,6 +115,30 @@ TEST_F(DrawnItemIndexTest, AReplacedCollectionIsWalkedUntilItIsDrawn) {
   schedule->SetScheduleItems(other);
   EXPECT_FALSE(engine.HitTestIndexed());
   EXPECT_EQ(engine.ItemAt(InColumn(0), InRow(2)), 0);
+}
+
+// One collection shown in two views: each hit-tests the boxes it drew itself,
+// whichever repainted last, while the item still carries the last drawn box.
+TEST_F(DrawnItemIndexTest, TwoViewsOfOneCollectionEachHitTheBoxesTheyDrew) {
+  auto first = MakeMay();
+  auto second = MakeMay();
+  second->SetScheduleItems(first->ScheduleItems());
+  const auto item = Add(*first, 2, 9, 0, 60, "Dentist");
+  // The second view starts a day later: the item stands one column further left there.
+  EngineOf(*second).HScroll().SetValue(1);
+  second->Refresh();
+  ASSERT_LT(item->DrawLeft(), static_cast<int32_t>(ColumnX(1)));
+
+  GridEngine& firstEngine = EngineOf(*first);
+  EXPECT_EQ(firstEngine.ItemAt(InColumn(1), InRow(2)), 1);
+  EXPECT_EQ(firstEngine.ItemAt(InColumn(0), InRow(2)), 0);
+  EXPECT_EQ(EngineOf(*second).ItemAt(InColumn(0), InRow(2)), 1);
+
+  PointerEventLog log(firstEngine);
+  Click(firstEngine, kLeft, InColumn(1), InRow(2));
+  EXPECT_EQ(first->SelectedItem(), item);
+  const auto lines = log.Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), PointerEventLog::Line("ScheduleItemClick", 1)), lines.end());
 }
 
 }  // namespace

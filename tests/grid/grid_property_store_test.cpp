@@ -58,6 +58,8 @@ class GridPropertyStoreTest : public GridFixture {
     c->SetAllowAddDialog(false);
     c->SetUseOtherCategories(false);
     c->SetOverlapLayout(olSideBySide);
+    c->SetUndoLimit(40);
+    c->SetUndoKeys(true);
     c->SetEnabled(false);
     c->Categories()->SetName("Kinds");
     c->Categories()->Add("Work", 0x000000FF);
@@ -92,7 +94,7 @@ TEST_F(GridPropertyStoreTest, KeysAreWrittenInTableOrderThenTheLists) {
       "ApptBackColor", "ApptForeColor", "AllowDelete", "ScheduleIncrement", "AllowEdit", "AllowProperties",
       "AllowMove", "AutoSelect", "HiliteBackColor", "HiliteForeColor", "ConflictWarn", "AllowAdd",
       "HeaderDateFormat", "CategoryBar", "AllowAddDialog", "UseOtherCategories", "OverlapLayout",
-      "CategoryName", "CategoryCount",
+      "UndoLimit", "UndoKeys", "CategoryName", "CategoryCount",
       "CategoryName(1)", "CategoryColor(1)", "CategoryName(2)", "CategoryColor(2)", "CategoryOtherCount",
       "CategoryOtherName(1)", "CategoryOtherCount(1)", "CategoryOther(1).ElementName(1)",
       "CategoryOther(1).ElementColor(1)", "CategoryOther(1).ElementName(2)", "CategoryOther(1).ElementColor(2)",

@@ -59,6 +59,8 @@ const std::vector<ExpectedEffects>& EffectLetters() {
       {PropertyId::AllowAddDialog, "AllowAddDialog", "SN", "SRN", "-"},
       {PropertyId::UseOtherCategories, "UseOtherCategories", "SRDN", "SRDN", "SDN"},
       {PropertyId::OverlapLayout, "OverlapLayout", "SDN", "SDN", "-"},
+      {PropertyId::UndoLimit, "UndoLimit", "SN", "SN", "-"},
+      {PropertyId::UndoKeys, "UndoKeys", "SN", "SN", "-"},
   };
   return table;
 }
@@ -101,6 +103,10 @@ SettingValue OtherValue(PropertyId id) {
       return std::string("dd/mm");
     case PropertyId::OverlapLayout:
       return int32_t{olSideBySide};
+    case PropertyId::UndoLimit:
+      return int32_t{25};
+    case PropertyId::UndoKeys:
+      return true;
     default:
       return false;
   }
@@ -251,6 +257,8 @@ std::vector<Refusal> Refusals() {
       {"OverlapLayout 2", ControlKind::Schedule, none, PropertyId::OverlapLayout, int32_t{2},
        errnum::kInvalidPropertyValue},
       {"OverlapLayout -1", ControlKind::RoomSchedule, none, PropertyId::OverlapLayout, int32_t{-1},
+       errnum::kInvalidPropertyValue},
+      {"UndoLimit -1", ControlKind::Schedule, none, PropertyId::UndoLimit, int32_t{-1},
        errnum::kInvalidPropertyValue},
   };
 }

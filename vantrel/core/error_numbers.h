@@ -59,6 +59,10 @@ inline constexpr ErrorCode kDayLengthOverlapsNextDay{kComponentErrorBase + 57,
 inline constexpr ErrorCode kNumericName{kComponentErrorBase + 58, "Object name can not be numeric"};
 inline constexpr ErrorCode kNameNotUnique{
     kComponentErrorBase + 59, "Item name is not unique. Multiple items for the same tab can not have the same name."};
+// Raised to code that edits a schedule while its undo history is being played,
+// typically an event handler run by the undo itself.
+inline constexpr ErrorCode kEditDuringUndo{kComponentErrorBase + 60,
+                                           "The schedule can not be changed while an undo or redo is running."};
 }  // namespace errnum
 
 }  // namespace vantrel

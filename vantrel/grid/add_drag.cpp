@@ -99,18 +99,22 @@ void GridEngine::CommitAddBand() {
   const int32_t length = BandLength(mBandStartY, mBandEndY, mRowHeight, mScheduleIncrement);
   if (length == 0) return ShowAddMessage(kNoTimeText);
 
-  const std::shared_ptr<clsScheduleCol> items = mScheduleItems;
-  if (mKind == GridKind::Days) {
-    Required(items).Add("", GetDateFromX(mBandStartX), startTime, length, "");
-  } else {
-    const int32_t room = static_cast<int32_t>(GetRoomFromX(mBandStartX));
-    const std::string roomName = Required(mRooms).Item(Variant(room))->Name();
-    Required(items).Add("", kRoomItemDate, startTime, length, "", Variant(), roomName);
-  }
-  if (life.expired()) return;
-  if (mAllowAddDialog) {
-    EditItem(Required(mScheduleItems).Count());
+  {
+    // The addition and the dialog that follows it are one step.
+    const CommandStep step(*this, "Add item");
+    const std::shared_ptr<clsScheduleCol> items = mScheduleItems;
+    if (mKind == GridKind::Days) {
+      Required(items).Add("", GetDateFromX(mBandStartX), startTime, length, "");
+    } else {
+      const int32_t room = static_cast<int32_t>(GetRoomFromX(mBandStartX));
+      const std::string roomName = Required(mRooms).Item(Variant(room))->Name();
+      Required(items).Add("", kRoomItemDate, startTime, length, "", Variant(), roomName);
+    }
     if (life.expired()) return;
+    if (mAllowAddDialog) {
+      EditItem(Required(mScheduleItems).Count());
+      if (life.expired()) return;
+    }
   }
   AfterAdd.Raise(Required(mScheduleItems).Count());
 }

@@ -169,6 +169,7 @@ void GridEngine::DropSelectedItem(float x, float y) {
   const MsgResult answer = boxes->Show(MoveQuestion(from, to));
   if (life.expired()) return;
   if (answer == MsgResult::Yes) {
+    const CommandStep step(*this, ItemStepLabel("Move", *item));
     if (mKind == GridKind::Days) {
       item->SetItemDate(target.date);
     } else {

@@ -2,8 +2,10 @@
 // room gets the full column width; overlapping items are painted over one
 // another from the highest index down, so the lower index ends on top. Side by
 // side, each item gets the lanes of its column that its overlaps leave it.
-// Each drawn item records where its box went (DrawLeft, DrawTop and its size):
-// that is what the pointer hit test, the highlight and the drag use.
+// The view keeps where it drew each box (drawn_item_index.h): that is what its
+// pointer hit test, highlight and drag use. The box is also written onto the
+// item (DrawLeft, DrawTop and its size) for hosts that read it; with two views
+// of one collection that is the last view's.
 
 #include "vantrel/grid/grid_engine.h"
 #include "vantrel/grid/item_facts.h"
@@ -23,6 +25,7 @@ constexpr int32_t kStripeWidth = 5;
 
 void GridEngine::DrawAppts(int32_t index, bool highlight) {
   if (!mScheduleItems) return;
+  bool passOpen = false;
   try {
     platform::Surface& s = *mScreen;
     clsScheduleCol& items = *mScheduleItems;
@@ -41,14 +44,20 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
     const bool sideBySide = mOverlapLayout == olSideBySide;
     if (index == 0) LayOutLanesInView(g, pass, facts);
 
-    // A full pass indexes what it draws for the pointer; a pass that fails
-    // leaves the index to the walk over every item.
+    // A full pass keeps what it draws for the pointer; a pass that fails
+    // keeps the earlier boxes of the items it did not reach.
     if (index == 0) mDrawnItems.BeginPass(mScheduleItems);
+    passOpen = index == 0;
     for (int32_t i = from; i >= to; --i) {
-      clsScheduleEl* item = items.At(i).get();
+      const std::shared_ptr<clsScheduleEl>& itemRef = items.At(i);
+      clsScheduleEl* item = itemRef.get();
       item->Internal().SetDrawLeft(clsScheduleEl::kNotDrawn);
       item->Internal().SetDrawTop(clsScheduleEl::kNotDrawn);
       item->Internal().SetDrawSize(0, 0);
+      if (index == 0)
+        mDrawnItems.Reach(i);
+      else
+        mDrawnItems.NoteSingleDraw(itemRef, {});
 
       const int64_t column = facts ? facts->ColumnOf(i) : ItemColumn(*item, pass, mKind, mRooms.get());
       // Most items of a long schedule lie on other days: they stop at the column test.
@@ -81,17 +90,20 @@ void GridEngine::DrawAppts(int32_t index, bool highlight) {
       item->Internal().SetDrawLeft(left);
       item->Internal().SetDrawTop(top);
       item->Internal().SetDrawSize(box->width, box->height);
+      const DrawnBox drawn{left, top, box->width, box->height};
       if (index == 0)
-        mDrawnItems.Add(i, item);
+        mDrawnItems.Add(i, itemRef, drawn);
       else
-        mDrawnItems.NoteSingleDraw(i, *item);
+        mDrawnItems.NoteSingleDraw(itemRef, drawn);
       // The outline again, in the colour last set, so that the stripe's outline
       // and the box's outline join.
       s.Rectangle(left, top, right, bottom);
       mHilitedIndex = highlight ? i : 0;
     }
     if (index == 0) mDrawnItems.EndPass();
+    passOpen = false;
   } catch (...) {
+    if (passOpen) mDrawnItems.AbandonPass();
     ReportFailure(std::string(OwnerName()) + ".DrawAppts");
   }
 }

@@ -27,7 +27,8 @@ GridControl::GridControl(GridKind kind, const platform::Services& services,
       BeforeEdit(engine_->BeforeEdit),
       AfterEdit(engine_->AfterEdit),
       BeforeProperties(engine_->BeforeProperties),
-      AfterProperties(engine_->AfterProperties) {}
+      AfterProperties(engine_->AfterProperties),
+      UndoChanged(engine_->UndoChanged) {}
 
 GridEvents& GridControl::Events() const { return *engine_; }
 
@@ -43,6 +44,21 @@ void GridControl::Show() { engine_->Show(); }
 void GridControl::Terminate() { engine_->Terminate(); }
 void GridControl::Refresh() { engine_->Refresh(); }
 void GridControl::AboutBox() { OpenAboutWindow({engine_->Services(), engine_->Icon(), false}); }
+
+bool GridControl::Undo() { return engine_->Undo(); }
+bool GridControl::Redo() { return engine_->Redo(); }
+bool GridControl::CanUndo() const { return engine_->CanUndo(); }
+bool GridControl::CanRedo() const { return engine_->CanRedo(); }
+std::string GridControl::UndoText() const { return engine_->UndoText(); }
+std::string GridControl::RedoText() const { return engine_->RedoText(); }
+void GridControl::ClearUndo() { engine_->ClearUndo(); }
+void GridControl::BeginUndoStep(const std::string& Label) { engine_->BeginUndoStep(Label); }
+void GridControl::EndUndoStep() { engine_->EndUndoStep(); }
+void GridControl::CancelUndoStep() { engine_->CancelUndoStep(); }
+int32_t GridControl::UndoLimit() const { return engine_->UndoLimit(); }
+void GridControl::SetUndoLimit(int32_t value) { engine_->SetUndoLimit(value); }
+bool GridControl::UndoKeys() const { return engine_->UndoKeys(); }
+void GridControl::SetUndoKeys(bool value) { engine_->SetUndoKeys(value); }
 
 void GridControl::CloseSchedule() { engine_->CloseSchedule(); }
 bool GridControl::OpenFile(const std::string& sFileName) { return engine_->OpenFile(sFileName); }

@@ -147,6 +147,32 @@ class GridControl {
   // The schedule properties dialog.
   void ShowPropertyWindow(bool bReadonly = false);
 
+  // Undo and redo. Every edit a user makes through the control (a drop, an
+  // addition, Delete, the item, schedule and category dialogs, a property
+  // page's Apply) is one step; a host's edits through the object model are
+  // steps only between BeginUndoStep and EndUndoStep. Undo and Redo are false,
+  // changing nothing, when there is no step. Opening a file, CloseSchedule and
+  // replacing a collection clear the history.
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // The label of the step Undo (Redo) would play, such as "Move “Dentist”"; empty when none.
+  std::string UndoText() const;
+  std::string RedoText() const;
+  void ClearUndo();
+  void BeginUndoStep(const std::string& Label);
+  void EndUndoStep();
+  // Ends the open step by playing back its edits, leaving no step: for a host
+  // whose own batch of edits failed part way.
+  void CancelUndoStep();
+  // The most steps kept; 0 (the default) keeps every step.
+  int32_t UndoLimit() const;
+  void SetUndoLimit(int32_t value);
+  // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; off by default. KeyDown is raised for them either way.
+  bool UndoKeys() const;
+  void SetUndoKeys(bool value);
+
   // Events raised to the host (grid_events.h).
   Event<int16_t&, int16_t&, float&, float&>& MouseDown;
   Event<int16_t&, int16_t&, float&, float&>& MouseMove;
@@ -171,6 +197,8 @@ class GridControl {
   Event<int32_t>& AfterEdit;
   Event<int32_t, bool&>& BeforeProperties;
   Event<int32_t>& AfterProperties;
+  // The undo history changed (a step kept, undone, redone, dropped or cleared).
+  Event<>& UndoChanged;
 
  protected:
   // Services: the platform the control draws and reports through, fixed for its

@@ -1,5 +1,8 @@
 #include "vantrel/grid/grid_engine.h"
 
+#include <utility>
+
+#include "vantrel/grid/item_layout.h"
 #include "vantrel/platform/placement.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/platform/widget_factory.h"
@@ -88,6 +91,10 @@ void GridEngine::SetScheduleItems(std::shared_ptr<clsScheduleCol> items) {
   mItemsRefresh.Disconnect();
   mScheduleItems = std::move(items);
   ListenToScheduleItems();
+  // The history's steps name the old collection's items: undoing them could
+  // no longer show on this one.
+  mUndo->Clear();
+  WatchJournals();
   // Conflicts are searched among the items the control shows: a replaced
   // collection must not leave them computed on the old one.
   if (mConflicts) {
@@ -101,6 +108,8 @@ void GridEngine::SetCategories(std::shared_ptr<clsCategoryCol> categories) {
   mCategoryRemoved.Disconnect();
   mCategories = std::move(categories);
   ListenToCategories();
+  mUndo->Clear();
+  WatchJournals();
 }
 
 void GridEngine::SetRooms(std::shared_ptr<clsRoomCol> rooms) {
@@ -108,6 +117,8 @@ void GridEngine::SetRooms(std::shared_ptr<clsRoomCol> rooms) {
   mRoomRemoved.Disconnect();
   mRooms = std::move(rooms);
   ListenToRooms();
+  mUndo->Clear();
+  WatchJournals();
   // The room grid's conflicts are grouped by the rooms of this list.
   if (mConflicts) {
     mConflicts->Internal().SetRooms(mRooms);
@@ -149,7 +160,37 @@ void GridEngine::ListenToRooms() {
 
 void GridEngine::OnItemsChanged() {
   Conflicts()->Internal().SetIsCurrent(false);
+  const clsScheduleEl* quiet = std::exchange(mQuietAddition, nullptr);
+  // The addition just recorded lies out of view and marks no bar: the picture stays as it is.
+  if (quiet && mScheduleItems && mScheduleItems->Count() > 0 &&
+      mScheduleItems->At(mScheduleItems->Count()).get() == quiet)
+    return;
   Refresh();
+}
+
+void GridEngine::OnItemRecords(const ChangeBatch& batch) {
+  mQuietAddition = nullptr;
+  if (batch.size() != 1 || batch.front().kind != ChangeKind::Added) return;
+  const auto* item = std::get_if<std::shared_ptr<clsScheduleEl>>(&batch.front().object);
+  if (!item || !*item || !mScheduleItems || batch.front().position != mScheduleItems->Count()) return;
+  try {
+    if (AddedItemLeavesPictureAlone(**item)) mQuietAddition = item->get();
+  } catch (const std::exception&) {
+    // A view that cannot place the item repaints, and reports there what fails.
+  }
+}
+
+bool GridEngine::AddedItemLeavesPictureAlone(const clsScheduleEl& item) const {
+  if (!mAutoRedraw || Busy()) return false;
+  // The bars mark every item of every day: one with a category or a choice changes them.
+  if (mCategoryBar && !item.Category().IsEmpty()) return false;
+  const clsSchCategoryCol& choices = *item.Categories();
+  for (int32_t k = 1; k <= choices.Count(); ++k)
+    if (!choices.At(k)->Name().empty()) return false;
+  const GridState g = State();
+  const ItemPass pass = PrepareItemPass(g);
+  const int64_t column = ItemColumn(item, pass, mKind, mRooms.get());
+  return column < pass.columns.first || column > pass.columns.last;
 }
 
 // ---- Host entry points ----

@@ -35,6 +35,7 @@
 #include "vantrel/model/properties.h"
 #include "vantrel/model/rooms.h"
 #include "vantrel/model/schedule_items.h"
+#include "vantrel/model/undo_history.h"
 #include "vantrel/platform/font.h"
 #include "vantrel/platform/host_container.h"
 #include "vantrel/platform/property_store.h"
@@ -259,6 +260,10 @@ class GridEngine : public GridEvents {
   void ListenToCategories();
   void ListenToRooms();
   void OnItemsChanged();
+  // The records of the item collection: an addition that cannot change the
+  // picture spares the repaint its GoRefresh would ask for.
+  void OnItemRecords(const ChangeBatch& batch);
+  bool AddedItemLeavesPictureAlone(const clsScheduleEl& item) const;
   void DrawHeaders();
   // The side-by-side places of the items in columns first..last, as
   // (position, place) in collection order (lane_places.cpp).
@@ -383,6 +388,8 @@ class GridEngine : public GridEvents {
   bool mFactsShared = false;
   // The lanes of the last full pass, for the items drawn on their own.
   DrawnLanes mDrawnLanes;
+  // The item just added out of view, whose GoRefresh needs no repaint; only compared, never read.
+  const clsScheduleEl* mQuietAddition = nullptr;
 
   std::shared_ptr<clsScheduleCol> mScheduleItems;
   std::shared_ptr<clsCategoryCol> mCategories;
@@ -391,6 +398,10 @@ class GridEngine : public GridEvents {
 
   // Declared after what they listen to, so they disconnect first.
   Connection mItemsRefresh;
+  Connection mItemsJournal;
+  Connection mGroupsJournal;
+  Connection mCategoriesJournal;
+  Connection mRoomsJournal;
   Connection mCategoryAdded;
   Connection mCategoryRemoved;
   Connection mRoomAdded;
@@ -568,6 +579,59 @@ class GridEngine : public GridEvents {
   bool mDeleteBusy = false;
   std::string mSaveError;
   bool mEditBusy = false;
+
+  // ---- Undo and redo: the schedule's history, the steps the user commands
+  // open, and the keys (undo_commands.cpp) ----
+ public:
+  // False, changing nothing, when there is nothing to undo (redo).
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const { return mUndo->CanUndo(); }
+  bool CanRedo() const { return mUndo->CanRedo(); }
+  std::string UndoText() const { return mUndo->UndoText(); }
+  std::string RedoText() const { return mUndo->RedoText(); }
+  void ClearUndo() { mUndo->Clear(); }
+  // A host's own step: its edits between the two calls undo as one, under the label.
+  void BeginUndoStep(std::string label) { mUndo->OpenStep(std::move(label)); }
+  void EndUndoStep() { mUndo->CloseStep(); }
+  void CancelUndoStep();
+  // The most steps kept (0 = no limit); a negative value is refused.
+  int32_t UndoLimit() const { return mUndoLimit; }
+  void SetUndoLimit(int32_t value);
+  // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; off unless the host turns it on.
+  bool UndoKeys() const { return mUndoKeys; }
+  void SetUndoKeys(bool value);
+  UndoHistory& History() { return *mUndo; }
+  // A user command's step: opened here, kept when it changed something and
+  // the engine still lives; a command that fails part way is played back.
+  class CommandStep {
+   public:
+    CommandStep(GridEngine& engine, std::string label);
+    ~CommandStep();
+    CommandStep(const CommandStep&) = delete;
+    CommandStep& operator=(const CommandStep&) = delete;
+
+   private:
+    GridEngine& engine_;
+    std::weak_ptr<bool> life_;
+    int exceptions_;
+  };
+  // "Move “Dentist”", or "Move item" for an item without a text.
+  static std::string ItemStepLabel(const std::string& verb, const clsScheduleEl& item);
+
+ private:
+  bool PlayHistory(bool undo);
+  void PlayProperty(const ChangeRecord& record, PlayDirection direction);
+  // Called by every property write before it stores: the step open, if any, keeps the old and new value.
+  void RecordPropertyWrite(PropertyId id, const SettingValue& newValue);
+  void RecordDateRange(Date minDate, Date maxDate);
+  void WatchJournals();
+  bool HandleUndoKey(int16_t keyCode, int16_t shift);
+
+  std::unique_ptr<UndoHistory> mUndo = std::make_unique<UndoHistory>();
+  int32_t mUndoLimit = 0;
+  bool mUndoKeys = false;
+  Connection mUndoHistoryChanged;
 };
 
 }  // namespace vantrel::grid

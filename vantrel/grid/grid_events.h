@@ -44,6 +44,10 @@ struct GridEvents {
   Event<int32_t> AfterEdit;
   Event<int32_t, bool&> BeforeProperties;
   Event<int32_t> AfterProperties;
+
+  // The undo history changed: what CanUndo, CanRedo, UndoText or RedoText
+  // return may differ now.
+  Event<> UndoChanged;
 };
 
 }  // namespace vantrel::grid

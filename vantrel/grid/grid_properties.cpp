@@ -38,6 +38,7 @@ const std::shared_ptr<clsProperties>& GridEngine::Settings() {
 
 template <class T>
 void GridEngine::WriteProperty(PropertyId id, T& member, T value) {
+  RecordPropertyWrite(id, SettingValue(std::in_place_type<T>, value));
   member = value;
   AfterStore(id, SettingValue(std::in_place_type<T>, std::move(value)));
 }
@@ -125,6 +126,7 @@ void GridEngine::SetStartTime(Date value) {
   RequireSerialDate(value);
   const DateParts parts = PartsOf(value);
   if (parts.minute != 0 || parts.second != 0) throw Error(errnum::kStartTimeNotWholeHour);
+  RecordPropertyWrite(PropertyId::StartTime, value);
   mStartTime = value;
   CopyToRecord(PropertyId::StartTime, value);
   const int64_t remaining = MinutesLeftAfter(value);
@@ -155,6 +157,7 @@ void GridEngine::SetMaxDate(Date value) {
 
 void GridEngine::SetMinMaxDate(Date minDate, Date maxDate) {
   CheckDayRange(minDate, maxDate, errnum::kMaxDateBeforeMinDate);
+  RecordDateRange(minDate, maxDate);
   mMinDate = minDate;
   mMaxDate = maxDate;
   Settings()->SetMinDate(minDate);
@@ -165,6 +168,7 @@ void GridEngine::SetMinMaxDate(Date minDate, Date maxDate) {
 // Turning AutoRedraw back on shows at once what changed while it was off.
 void GridEngine::SetAutoRedraw(bool value) {
   const bool turnedOn = value && !mAutoRedraw;
+  RecordPropertyWrite(PropertyId::AutoRedraw, value);
   mAutoRedraw = value;
   const std::weak_ptr<bool> life = mLife;
   if (turnedOn && (EffectsOf(PropertyId::AutoRedraw) & platform::kRepaintWhenTurnedOn)) Refresh();
@@ -176,6 +180,7 @@ bool GridEngine::Enabled() const { return mSite->Enabled(); }
 
 // A disabled control keeps no selection.
 void GridEngine::SetEnabled(bool value) {
+  RecordPropertyWrite(PropertyId::Enabled, value);
   mSite->SetEnabled(value);
   CopyToRecord(PropertyId::Enabled, value);
   SetSelectedItem(nullptr);
@@ -188,6 +193,7 @@ platform::FontPtr GridEngine::Font() const { return mScreen->Font(); }
 // settings record all hold the host's font object. The row height follows it.
 void GridEngine::SetFont(platform::FontPtr font) {
   Required(font);
+  RecordPropertyWrite(PropertyId::Font, font);
   mScreen->SetFont(font);
   mText->SetFont(font);
   CopyToRecord(PropertyId::Font, font);

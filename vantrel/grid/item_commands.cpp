@@ -76,7 +76,10 @@ bool GridEngine::DeleteItem(int32_t index) {
   const MsgResult answer = boxes->Show(DeleteQuestion(lines));
   if (life.expired() || answer != MsgResult::Yes) return false;
 
-  items->Remove(Variant(items->GetIndex(item)));
+  {
+    const CommandStep step(*this, ItemStepLabel("Delete", *item));
+    items->Remove(Variant(items->GetIndex(item)));
+  }
   if (life.expired()) return false;
   Refresh();
   if (life.expired()) return true;
@@ -104,8 +107,10 @@ void GridEngine::EditItem(int32_t index) {
   if (mKind == GridKind::Rooms) CheckPosition(index, Required(mScheduleItems));
 
   const std::shared_ptr<clsScheduleEl> item = Required(mScheduleItems).Item(Variant(index));
-  if (const std::shared_ptr<ControlDialogs> dialogs = InstalledControlDialogs())
+  if (const std::shared_ptr<ControlDialogs> dialogs = InstalledControlDialogs()) {
+    const CommandStep step(*this, ItemStepLabel("Edit", *item));
     dialogs->ShowItemProperties(ItemDialogFor(item, false));
+  }
   if (life.expired()) return;
   EndPress();
   if (life.expired()) return;

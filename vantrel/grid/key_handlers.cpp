@@ -19,7 +19,9 @@ BarPosition PositionOf(const platform::ScrollBar& bar) {
 
 void GridEngine::HandleKeyDown(int16_t keyCode, int16_t shift) {
   const std::weak_ptr<bool> life = mLife;
-  if (keyCode == keycode::kDelete) {
+  if (HandleUndoKey(keyCode, shift)) {
+    // Undone or redone; the key is still raised to the host below.
+  } else if (keyCode == keycode::kDelete) {
     // An item the host or an earlier delete removed is no longer selected
     // for this key: there is nothing left to delete.
     const int32_t index = mSelectedItem && mScheduleItems ? mScheduleItems->GetIndex(mSelectedItem) : 0;

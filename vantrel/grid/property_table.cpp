@@ -1,5 +1,6 @@
 #include "vantrel/grid/property_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "vantrel/core/error.h"
@@ -234,6 +235,24 @@ const std::vector<GridProperty>& GridProperties() {
                    nullptr,
                    nullptr});
     }
+    // Neither is in the settings record: schedule files stay as they are.
+    t.push_back({P::UndoLimit,
+                 {"UndoLimit", PropertyType::Long, "UndoLimit", DefaultSource::Fixed, PropertyValue::Long(0),
+                  Both(kStore | kNotify), {errnum::kInvalidPropertyValue}, Rank(0, 0)},
+                 [](const GridEngine& e) { return SettingValue(e.UndoLimit()); },
+                 [](GridEngine& e, const SettingValue& v) { e.SetUndoLimit(std::get<int32_t>(v)); },
+                 [](GridEngine& e, const SettingValue& v) {
+                   // A stored value this library never writes keeps every step.
+                   e.mUndoLimit = std::max(std::get<int32_t>(v), 0);
+                   e.mUndo->SetLimit(e.mUndoLimit);
+                 },
+                 nullptr,
+                 nullptr});
+    t.push_back(Bind<bool, &E::UndoKeys, &E::SetUndoKeys, &E::mUndoKeys>(
+        P::UndoKeys,
+        {"UndoKeys", PropertyType::Boolean, "UndoKeys", DefaultSource::Fixed, PropertyValue::Boolean(false),
+         Both(kStore | kNotify), {}, Rank(0, 0)},
+        nullptr, nullptr));
     return t;
   }();
   return table;

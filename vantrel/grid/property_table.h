@@ -57,11 +57,13 @@ enum class PropertyId {
   AllowAddDialog,
   UseOtherCategories,
   OverlapLayout,
+  UndoLimit,
+  UndoKeys,
   // The week planner's own, after those the grids have.
   ApptColor,
   AutoWidth,
 };
-inline constexpr size_t kGridPropertyCount = static_cast<size_t>(PropertyId::OverlapLayout) + 1;
+inline constexpr size_t kGridPropertyCount = static_cast<size_t>(PropertyId::UndoKeys) + 1;
 inline constexpr size_t kPropertyCount = static_cast<size_t>(PropertyId::AutoWidth) + 1;
 
 // A property's value as the control holds it: the font by reference.

@@ -44,6 +44,8 @@ void GridEngine::CloseSchedule() {
   }
   if (const std::shared_ptr<clsScheduleCol> items = mScheduleItems) items->CloseSchedule();
   if (life.expired()) return;
+  // Nothing of the closed schedule is left to undo.
+  mUndo->Clear();
   Refresh();
 }
 
@@ -67,15 +69,23 @@ bool GridEngine::OpenFile(const std::string& fileName) {
   } catch (...) {
     if (!life.expired()) ReportFailure("OpenFile");
   }
+  // The box may have run host code that closed the control.
+  if (!life.expired()) {
+    mUndo->Clear();
+    if (opened) mUndo->MarkSaved();
+  }
   return opened;
 }
 
 bool GridEngine::Save(const std::string& fileName) {
+  const std::weak_ptr<bool> life = mLife;
   const ScheduleParts parts(*this);
-  // The writer fills the reason in before its box, and nothing here runs
-  // after the box: a host may destroy the control while the box is open.
-  return FileOps::SaveFile(fileName, parts.items, parts.categories, parts.settings, parts.rooms,
-                           platform::SystemFileSteps(), &mSaveError);
+  // The writer fills the reason in before its box; after the box only a
+  // control that is still there marks its saved point.
+  const bool saved = FileOps::SaveFile(fileName, parts.items, parts.categories, parts.settings, parts.rooms,
+                                       platform::SystemFileSteps(), &mSaveError);
+  if (saved && !life.expired()) mUndo->MarkSaved();
+  return saved;
 }
 
 std::shared_ptr<clsConflictCol> GridEngine::GetDayConflicts(Date itemDate, Date itemTime, int32_t itemLength,

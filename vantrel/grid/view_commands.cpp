@@ -70,6 +70,7 @@ bool GridEngine::ShowRoom(const Variant& room) {
 void GridEngine::ShowCategories(int32_t xTwips, int32_t yTwips) {
   const std::shared_ptr<ControlDialogs> dialogs = InstalledControlDialogs();
   if (!dialogs) return;
+  const CommandStep step(*this, "Edit categories");
   dialogs->ShowCategoryLegend({xTwips, yTwips, mCategories});
 }
 
@@ -90,6 +91,7 @@ void GridEngine::ShowPropertyWindow(bool readOnly) {
   request.readOnly = readOnly;
   request.categories = mCategories;
   request.scheduleItems = mScheduleItems;
+  const CommandStep step(*this, "Edit schedule properties");
   dialogs->ShowScheduleProperties(request);
 }
 

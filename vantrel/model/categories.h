@@ -8,13 +8,14 @@
 
 #include "vantrel/core/color.h"
 #include "vantrel/core/event.h"
+#include "vantrel/model/change_journal.h"
 #include "vantrel/model/keyed_list.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/core/variant.h"
 
 namespace vantrel {
 
-class clsCategoryEl {
+class clsCategoryEl : public std::enable_shared_from_this<clsCategoryEl> {
  public:
   // A new category is pure blue until it is given its colour.
   static constexpr vantrel::Color kDefaultColor = 0xFF0000;
@@ -23,10 +24,7 @@ class clsCategoryEl {
   const std::string& Name() const { return mName; }
 
   vantrel::Color Color() const { return mColor; }
-  void SetColor(vantrel::Color value) {
-    mColor = value;
-    mDirty = true;
-  }
+  void SetColor(vantrel::Color value);
 
   bool Dirty() const { return mDirty; }
   void SetDirty(bool value) { mDirty = value; }
@@ -39,6 +37,10 @@ class clsCategoryEl {
       owner_.mName = std::move(name);
       owner_.mDirty = true;
     }
+    // The journal of the list that holds the category; empty when none does.
+    void SetJournal(std::weak_ptr<ChangeJournal> journal) { owner_.mJournal = std::move(journal); }
+    // The undo history's playback.
+    void RestoreColor(vantrel::Color value) { owner_.WriteColor(value); }
 
    private:
     friend class clsCategoryEl;
@@ -48,12 +50,15 @@ class clsCategoryEl {
   InternalAccess Internal() { return InternalAccess(*this); }
 
  private:
+  void WriteColor(vantrel::Color value);
+
   std::string mName;
   vantrel::Color mColor = kDefaultColor;
   bool mDirty = false;
+  std::weak_ptr<ChangeJournal> mJournal;
 };
 
-class clsCategoryCol {
+class clsCategoryCol : public std::enable_shared_from_this<clsCategoryCol> {
  public:
   clsCategoryCol() = default;
   // Removes the categories one by one, so a listener still attached hears each removal.
@@ -92,6 +97,9 @@ class clsCategoryCol {
   // As Index read, for a text.
   int16_t IndexOfName(const std::string& name) const;
 
+  // What changed in the list and its categories (change_record.h).
+  const std::shared_ptr<ChangeJournal>& Changes() const { return mJournal; }
+
   Event<> CatAdded;
   Event<> CatRemoved;
 
@@ -100,10 +108,19 @@ class clsCategoryCol {
    public:
     // While true, Add raises no CatAdded (bulk loading).
     bool NoRefresh() const { return owner_.mNoRefresh; }
-    void SetNoRefresh(bool value) { owner_.mNoRefresh = value; }
+    void SetNoRefresh(bool value) { owner_.WriteNoRefresh(value); }
     int16_t IndexOfName(const std::string& name) const { return owner_.IndexOfName(name); }
     // The source of the temporary keys a reorder uses.
     RandomSource& Random() { return owner_.mRandom; }
+    // The undo history's playback, with the records and events of the public calls.
+    void Insert(int32_t position, std::shared_ptr<clsCategoryEl> element) {
+      owner_.InsertElement(position, std::move(element));
+    }
+    void RemoveElement(const std::shared_ptr<clsCategoryEl>& element) { owner_.RemoveElement(element); }
+    void Rename(const std::shared_ptr<clsCategoryEl>& element, const std::string& newName) {
+      owner_.RenameElement(element, newName);
+    }
+    void Move(const std::shared_ptr<clsCategoryEl>& element, int16_t position) { owner_.MoveElement(element, position); }
 
    private:
     friend class clsCategoryCol;
@@ -113,9 +130,21 @@ class clsCategoryCol {
   InternalAccess Internal() { return InternalAccess(*this); }
 
  private:
-  void RemoveAt(int32_t position);
+  // `record` is false for the entry a rename or a move replaces, and while the list goes away.
+  void RemoveAt(int32_t position, bool record = true);
+  void InsertElement(int32_t position, std::shared_ptr<clsCategoryEl> element);
+  void RemoveElement(const std::shared_ptr<clsCategoryEl>& element);
+  std::shared_ptr<clsCategoryEl> RenameElement(const Variant& key, const std::string& newName);
+  void RenameElement(const std::shared_ptr<clsCategoryEl>& element, const std::string& newName);
+  void MoveElement(const Variant& key, int16_t position);
+  void MoveElement(const std::shared_ptr<clsCategoryEl>& element, int16_t position);
+  int32_t PositionOf(const clsCategoryEl& element) const;
+  void RecordMembership(ChangeKind kind, const std::shared_ptr<clsCategoryEl>& element, int32_t position);
+  void WriteNoRefresh(bool value);
+  void ClearElements(bool record);
 
   KeyedList<std::shared_ptr<clsCategoryEl>> mElements;
+  std::shared_ptr<ChangeJournal> mJournal = std::make_shared<ChangeJournal>();
   bool mDirty = false;
   bool mNoRefresh = false;
   std::string mName;

@@ -1,12 +1,33 @@
 #include "vantrel/model/category_choices.h"
 
+#include "vantrel/model/change_journal.h"
+
 #include "vantrel/model/item_edits.h"
 #include "vantrel/model/named_list_ops.h"
 
 namespace vantrel {
 
 void clsSchCategoryEl::SetName(std::string value) {
-  mName = std::move(value);
+  changes::AdmitEdit();
+  WriteName(std::move(value));
+}
+
+void clsSchCategoryEl::RestoreName(std::string value) { WriteName(std::move(value)); }
+
+void clsSchCategoryEl::WriteName(std::string value) {
+  // A choice does not know its item, so its record reaches the undo history
+  // only; the views learn of it through the edit count.
+  if (changes::Capturing() || changes::Replaying()) {
+    ChangeRecord record;
+    record.field = ChangeField::ChoiceName;
+    record.object = shared_from_this();
+    record.oldValue = mName;
+    record.newValue = value;
+    mName = std::move(value);
+    changes::Record(nullptr, std::move(record));
+  } else {
+    mName = std::move(value);
+  }
   CountItemEdit();
 }
 
@@ -25,13 +46,10 @@ std::shared_ptr<clsSchCategoryEl> clsSchCategoryCol::AddChoice(std::string name)
 
 void clsSchCategoryCol::AddEmptyChoices(int32_t count) {
   if (count <= 0) return;
-  // Every new item gets one choice per group: a full schedule makes tens of
-  // thousands of these, so the new choices share one allocation (each is
-  // still its own object, and stays alive while any of them is held).
+  // Each choice is its own allocation: a change record names a choice by
+  // shared pointer, which a choice carved out of a shared block cannot give.
   mChoices.Reserve(mChoices.Count() + count);
-  const auto block = std::make_shared<clsSchCategoryEl[]>(static_cast<size_t>(count));
-  for (size_t i = 0; i < static_cast<size_t>(count); ++i)
-    mChoices.Add(std::shared_ptr<clsSchCategoryEl>(block, &block[i]));
+  for (int32_t i = 0; i < count; ++i) mChoices.Add(std::make_shared<clsSchCategoryEl>());
   CountItemEdit();
 }
 
@@ -45,6 +63,20 @@ void clsSchCategoryCol::RemoveChoice(const Variant& index) {
 
 void clsSchCategoryCol::ClearChoices() {
   mChoices.Clear();
+  CountItemEdit();
+}
+
+ChoiceElements clsSchCategoryCol::ElementsOf() const {
+  ChoiceElements elements;
+  elements.reserve(static_cast<size_t>(mChoices.Count()));
+  mChoices.ForEach([&](const std::shared_ptr<clsSchCategoryEl>& choice) { elements.push_back(choice); });
+  return elements;
+}
+
+void clsSchCategoryCol::SetElementsTo(const ChoiceElements& elements) {
+  mChoices.Clear();
+  mChoices.Reserve(static_cast<int32_t>(elements.size()));
+  for (const auto& choice : elements) mChoices.Add(choice);
   CountItemEdit();
 }
 

@@ -6,18 +6,24 @@
 #include <memory>
 #include <string>
 
+#include "vantrel/model/change_record.h"
 #include "vantrel/model/keyed_list.h"
 #include "vantrel/core/variant.h"
 
 namespace vantrel {
 
-class clsSchCategoryEl {
+class clsSchCategoryEl : public std::enable_shared_from_this<clsSchCategoryEl> {
  public:
   // The chosen category's name within its group; empty for no choice.
   const std::string& Name() const { return mName; }
   void SetName(std::string value);
 
+  // Library-internal: the undo history's playback writes the name back.
+  void RestoreName(std::string value);
+
  private:
+  void WriteName(std::string value);
+
   std::string mName;
 };
 
@@ -50,6 +56,9 @@ class clsSchCategoryCol {
     void Remove(const Variant& index) { owner_.RemoveChoice(index); }
     void Clear() { owner_.ClearChoices(); }
     int16_t IndexOfName(const std::string& name) const { return owner_.IndexOfName(name); }
+    // The choices themselves, and the list made of exactly these again.
+    ChoiceElements Elements() const { return owner_.ElementsOf(); }
+    void SetElements(const ChoiceElements& elements) { owner_.SetElementsTo(elements); }
 
    private:
     friend class clsSchCategoryCol;
@@ -63,6 +72,8 @@ class clsSchCategoryCol {
   void AddEmptyChoices(int32_t count);
   void RemoveChoice(const Variant& index);
   void ClearChoices();
+  ChoiceElements ElementsOf() const;
+  void SetElementsTo(const ChoiceElements& elements);
 
   KeyedList<std::shared_ptr<clsSchCategoryEl>> mChoices;
   std::string mName;

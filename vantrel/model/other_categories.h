@@ -16,7 +16,7 @@
 
 namespace vantrel {
 
-class clsSchCategorySuperCol {
+class clsSchCategorySuperCol : public std::enable_shared_from_this<clsSchCategorySuperCol> {
  public:
   clsSchCategorySuperCol() = default;
   // Removes the groups one by one (each an ItemRemoved(1)) for any listener still attached.
@@ -45,6 +45,10 @@ class clsSchCategorySuperCol {
   // Renames a group; nullptr when no group has that name. Nothing is raised.
   std::shared_ptr<clsCategoryCol> Rename(const Variant& key, const std::string& newName);
 
+  // What changed in the list of groups (change_record.h); each group's own
+  // categories have their own journal.
+  const std::shared_ptr<ChangeJournal>& Changes() const { return mJournal; }
+
   Event<> ItemAdded;
   // The 1-based position the removed group had.
   Event<int16_t> ItemRemoved;
@@ -54,6 +58,18 @@ class clsSchCategorySuperCol {
    public:
     // The source of the temporary keys a reorder uses.
     RandomSource& Random() { return owner_.mRandom; }
+    // The undo history's playback, with the records and events of the public calls.
+    void Insert(int32_t position, std::shared_ptr<clsCategoryCol> group) { owner_.InsertGroup(position, std::move(group)); }
+    void RemoveGroup(const std::shared_ptr<clsCategoryCol>& group) {
+      const int32_t position = owner_.PositionOf(*group);
+      owner_.RemoveAt(position, static_cast<int16_t>(position));
+    }
+    void Rename(const std::shared_ptr<clsCategoryCol>& group, const std::string& newName) {
+      owner_.RenameGroup(Variant(owner_.PositionOf(*group)), newName);
+    }
+    void Move(const std::shared_ptr<clsCategoryCol>& group, int16_t position) {
+      owner_.MoveGroup(Variant(owner_.PositionOf(*group)), position);
+    }
 
    private:
     friend class clsSchCategorySuperCol;
@@ -63,9 +79,15 @@ class clsSchCategorySuperCol {
   InternalAccess Internal() { return InternalAccess(*this); }
 
  private:
-  void RemoveAt(int32_t position, int16_t reportedPosition);
+  void RemoveAt(int32_t position, int16_t reportedPosition, bool record = true);
+  void InsertGroup(int32_t position, std::shared_ptr<clsCategoryCol> group);
+  std::shared_ptr<clsCategoryCol> RenameGroup(const Variant& key, const std::string& newName);
+  void MoveGroup(const Variant& key, int16_t position);
+  int32_t PositionOf(const clsCategoryCol& group) const;
+  void RecordMembership(ChangeKind kind, const std::shared_ptr<clsCategoryCol>& group, int32_t position);
 
   KeyedList<std::shared_ptr<clsCategoryCol>> mGroups;
+  std::shared_ptr<ChangeJournal> mJournal = std::make_shared<ChangeJournal>();
   RandomSource mRandom;
 };
 

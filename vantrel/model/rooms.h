@@ -6,6 +6,7 @@
 #include <string>
 
 #include "vantrel/core/event.h"
+#include "vantrel/model/change_journal.h"
 #include "vantrel/model/keyed_list.h"
 #include "vantrel/model/random_source.h"
 #include "vantrel/core/variant.h"
@@ -34,7 +35,7 @@ class clsRoomEl {
   std::string mName;
 };
 
-class clsRoomCol {
+class clsRoomCol : public std::enable_shared_from_this<clsRoomCol> {
  public:
   clsRoomCol() = default;
   // Removes the rooms one by one, so a listener still attached hears each removal.
@@ -71,6 +72,9 @@ class clsRoomCol {
   // As Index read, for a text: finds an item's room column from its Room.
   int16_t IndexOfName(const std::string& name) const;
 
+  // What changed in the list (change_record.h).
+  const std::shared_ptr<ChangeJournal>& Changes() const { return mJournal; }
+
   Event<> ItemAdded;
   Event<> ItemRemoved;
 
@@ -79,10 +83,21 @@ class clsRoomCol {
    public:
     // While true, Add raises no ItemAdded (bulk loading).
     bool NoRefresh() const { return owner_.mNoRefresh; }
-    void SetNoRefresh(bool value) { owner_.mNoRefresh = value; }
+    void SetNoRefresh(bool value) { owner_.WriteNoRefresh(value); }
     int16_t IndexOfName(const std::string& name) const { return owner_.IndexOfName(name); }
     // The source of the temporary keys a reorder uses.
     RandomSource& Random() { return owner_.mRandom; }
+    // The undo history's playback, with the records and events of the public calls.
+    void Insert(int32_t position, std::shared_ptr<clsRoomEl> element) {
+      owner_.InsertElement(position, std::move(element));
+    }
+    void RemoveElement(const std::shared_ptr<clsRoomEl>& element) { owner_.RemoveAt(owner_.PositionOf(*element)); }
+    void Rename(const std::shared_ptr<clsRoomEl>& element, const std::string& newName) {
+      owner_.RenameElement(Variant(owner_.PositionOf(*element)), newName);
+    }
+    void Move(const std::shared_ptr<clsRoomEl>& element, int16_t position) {
+      owner_.MoveElement(Variant(owner_.PositionOf(*element)), position);
+    }
 
    private:
     friend class clsRoomCol;
@@ -92,11 +107,20 @@ class clsRoomCol {
   InternalAccess Internal() { return InternalAccess(*this); }
 
  private:
-  void RemoveAt(int32_t position);
+  // `record` is false for the entry a rename or a move replaces, and while the list goes away.
+  void RemoveAt(int32_t position, bool record = true);
+  void InsertElement(int32_t position, std::shared_ptr<clsRoomEl> element);
+  std::shared_ptr<clsRoomEl> RenameElement(const Variant& key, const std::string& newName);
+  void MoveElement(const Variant& key, int16_t position);
+  int32_t PositionOf(const clsRoomEl& element) const;
+  void RecordMembership(ChangeKind kind, const std::shared_ptr<clsRoomEl>& element, int32_t position);
+  void WriteNoRefresh(bool value);
+  void ClearElements(bool record);
   // The position a Before or After argument names: a number directly, a text as a key.
   int32_t PositionOfNeighbour(const Variant& neighbour) const;
 
   KeyedList<std::shared_ptr<clsRoomEl>> mElements;
+  std::shared_ptr<ChangeJournal> mJournal = std::make_shared<ChangeJournal>();
   bool mDirty = false;
   bool mNoRefresh = false;
   RandomSource mRandom;

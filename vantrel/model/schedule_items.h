@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "vantrel/model/category_choices.h"
+#include "vantrel/model/change_journal.h"
 #include "vantrel/core/event.h"
 #include "vantrel/model/keyed_list.h"
 #include "vantrel/model/other_categories.h"
@@ -19,7 +22,7 @@ namespace vantrel {
 
 class clsScheduleCol;
 
-class clsScheduleEl {
+class clsScheduleEl : public std::enable_shared_from_this<clsScheduleEl> {
  public:
   // DrawLeft and DrawTop of an item that was not drawn: far outside any
   // surface, so a hit test can never find it.
@@ -95,6 +98,11 @@ class clsScheduleEl {
     void SetCalendarUid(std::string value) { owner_.mCalendarUid = std::move(value); }
     const std::string& CalendarStamp() const { return owner_.mCalendarStamp; }
     void SetCalendarStamp(std::string value) { owner_.mCalendarStamp = std::move(value); }
+    // The journal of the collection that holds the item; empty when none does.
+    void SetJournal(std::weak_ptr<ChangeJournal> journal) { owner_.mJournal = std::move(journal); }
+    // Writes a field's stored value as a record holds it (the undo history's
+    // playback): no conversion, recorded and marking the item dirty as any write.
+    void Restore(ChangeField field, const ChangeValue& value) { owner_.RestoreField(field, value); }
 
    private:
     friend class clsScheduleEl;
@@ -104,7 +112,15 @@ class clsScheduleEl {
   InternalAccess Internal() { return InternalAccess(*this); }
 
  private:
+  // Every field write: the admission check and the record when the item is
+  // in a collection, then the store.
+  // `playback`: the undo history's own write, admitted while it plays.
+  template <class T>
+  void WriteField(ChangeField field, T& member, T value, bool playback = false);
+  void RestoreField(ChangeField field, const ChangeValue& value);
+
   bool mDirty = false;
+  std::weak_ptr<ChangeJournal> mJournal;
   mutable std::shared_ptr<clsSchCategoryCol> mCategories;
   std::string mName;
   Date mItemDate = 0;
@@ -123,7 +139,7 @@ class clsScheduleEl {
   std::string mCalendarStamp;
 };
 
-class clsScheduleCol {
+class clsScheduleCol : public std::enable_shared_from_this<clsScheduleCol> {
  public:
   // The loops over the items count with 16-bit counters: Dirty, Clear, Exists
   // (by name) and GetIndex fail with Overflow on a larger collection.
@@ -178,6 +194,15 @@ class clsScheduleCol {
   // choices are left as they are. An empty reference fails with error 5.
   void SetCategories(std::shared_ptr<clsSchCategorySuperCol> value);
 
+  // A host's batch: the change records of everything written until the
+  // matching EndUpdate reach the subscribers together. Nests; GoRefresh and
+  // the other events are raised as without it.
+  void BeginUpdate() { mJournal->BeginBatch(); }
+  void EndUpdate() { mJournal->EndBatch(); }
+  // What changed in the items, their choices, the texts and which items the
+  // collection holds (change_record.h).
+  const std::shared_ptr<ChangeJournal>& Changes() const { return mJournal; }
+
   Event<> GoRefresh;
 
   // Library-internal members.
@@ -186,8 +211,16 @@ class clsScheduleCol {
     // Stores the own flag; false also marks every item clean.
     void SetDirty(bool value) { owner_.WriteDirty(value); }
     // While true, Add raises no GoRefresh (bulk loading).
+    // Bulk loading is also one batch of change records.
     bool NoRefresh() const { return owner_.mNoRefresh; }
-    void SetNoRefresh(bool value) { owner_.mNoRefresh = value; }
+    void SetNoRefresh(bool value) { owner_.WriteNoRefresh(value); }
+    // The undo history's playback: an item back at its place, or out again,
+    // with the records and events of an Add or a Remove.
+    void Insert(int32_t position, std::shared_ptr<clsScheduleEl> item, const std::optional<std::string>& key) {
+      owner_.InsertItem(position, std::move(item), key);
+    }
+    void RemoveItem(const std::shared_ptr<clsScheduleEl>& item) { owner_.RemoveItem(item); }
+    void RestoreText(ChangeField field, std::string value) { owner_.WriteText(field, std::move(value)); }
 
    private:
     friend class clsScheduleCol;
@@ -198,12 +231,26 @@ class clsScheduleCol {
 
  private:
   void WriteDirty(bool value);
+  void WriteNoRefresh(bool value);
+  void InsertItem(int32_t position, std::shared_ptr<clsScheduleEl> item, const std::optional<std::string>& key);
+  void RemoveItem(const std::shared_ptr<clsScheduleEl>& item);
+  void RemoveAtPosition(int32_t position);
+  void RecordMembership(ChangeKind kind, const std::shared_ptr<clsScheduleEl>& item, int32_t position,
+                        std::optional<std::string> key);
+  // Empties the list; `record` is false only while the collection goes away.
+  void ClearItems(bool record);
+  void WriteText(ChangeField field, std::string value);
+  std::string& TextOf(ChangeField field);
+  // The items' choices before and after a group change, for the undo history.
+  void RecordChoiceLists(const std::vector<ChoiceElements>& before);
+  std::vector<ChoiceElements> ChoiceListsIfWanted() const;
   void CheckCountedLoop() const;
   void ListenToGroups();
   void OnGroupAdded();
   void OnGroupRemoved(int16_t position);
 
   KeyedList<std::shared_ptr<clsScheduleEl>> mItems;
+  std::shared_ptr<ChangeJournal> mJournal = std::make_shared<ChangeJournal>();
   std::string mTitle;
   std::string mSubject;
   std::string mCreator;

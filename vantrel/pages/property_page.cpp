@@ -17,9 +17,23 @@ void PropertyPage::SelectionChanged(const std::vector<grid::GridControl*>& selec
   if (mSelected) Fill(*mSelected);
 }
 
+namespace {
+constexpr const char* kApplyStepLabel = "Apply properties";
+}  // namespace
+
 void PropertyPage::ApplyChanges() {
   if (!mSelected) return;
-  Apply(*mSelected);
+  // One undo step for the whole page; a failure part way plays back what was
+  // applied, so the control is as before and the failure is reported.
+  grid::GridControl& control = *mSelected;
+  control.BeginUndoStep(kApplyStepLabel);
+  try {
+    Apply(control);
+  } catch (...) {
+    control.CancelUndoStep();
+    throw;
+  }
+  control.EndUndoStep();
   // Applied in full: there is nothing left for the host to offer.
   SetChanged(false);
 }

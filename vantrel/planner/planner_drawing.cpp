@@ -297,7 +297,7 @@ void PlannerEngine::DrawAppts() {
   const PlannerState p = State();
   const clsScheduleCol& items = *ScheduleItems();
   const PlannerItemIndex& index = CurrentItemIndex();
-  for (const std::shared_ptr<clsScheduleEl>& item : mDrawnItems) MarkNotDrawn(*item);
+  for (const DrawnItem& drawn : mDrawnItems) MarkNotDrawn(*drawn.item);
   mDrawnItems.clear();
   s.SetDrawColor(DisabledInRunMode() ? syscolor::kGrayText : mApptColor);
   s.SetFillColor(mApptColor);
@@ -312,7 +312,7 @@ void PlannerEngine::DrawAppts() {
     item->Internal().SetDrawLeft(Px(b.left));
     item->Internal().SetDrawTop(Px(b.top));
     item->Internal().SetDrawSize(Px(b.width), Px(b.height));
-    mDrawnItems.push_back(item);
+    mDrawnItems.push_back({item, Px(b.left), Px(b.top), Px(b.height)});
     s.SetFillMode(FillMode::Hollow);
     s.Rectangle(Px(b.left), Px(b.top), Px(b.left + b.width), Px(b.top + b.height));
   }

@@ -219,8 +219,16 @@ class PlannerEngine : public PlannerEvents {
     std::vector<MarkSpan> spans;
   };
   SpanPlaces mSpanPlaces;
-  // The items whose boxes the last pass drew: the next pass marks them not drawn.
-  std::vector<std::shared_ptr<clsScheduleEl>> mDrawnItems;
+  // The items the last pass drew and where: the pointer hits these boxes, not
+  // the position written on the item, which another view of the same
+  // collection may have overwritten since. The next pass marks them not drawn.
+  struct DrawnItem {
+    std::shared_ptr<clsScheduleEl> item;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t height = 0;
+  };
+  std::vector<DrawnItem> mDrawnItems;
   // The category marks of the bar being drawn that show in the picture.
   VisibleMarks mMarks;
 

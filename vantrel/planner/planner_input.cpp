@@ -108,16 +108,15 @@ int32_t PlannerEngine::ItemHitBy(float x1, float y1, float x2, float y2) const {
   const int32_t dayWidth = GetDayWidth();
   // Drawn from the last position to the first.
   for (auto drawn = mDrawnItems.rbegin(); drawn != mDrawnItems.rend(); ++drawn) {
-    const clsScheduleEl& item = **drawn;
-    const double left = item.DrawLeft();
-    const double top = item.DrawTop();
-    const int32_t height = item.DrawHeight();
+    const double left = drawn->left;
+    const double top = drawn->top;
+    const int32_t height = drawn->height;
     if (!(Within(x1, left, left + dayWidth) && Within(x2, left, left + dayWidth) && Within(y1, top, top + height) &&
           Within(y2, top, top + height)))
       continue;
     const clsScheduleCol& items = *mScheduleItems;
     for (int32_t position = 1; position <= items.Count(); ++position)
-      if (items.At(position) == *drawn) return position;
+      if (items.At(position) == drawn->item) return position;
   }
   return 0;
 }

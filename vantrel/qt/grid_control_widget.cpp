@@ -1,9 +1,11 @@
 #include "vantrel/qt/grid_control_widget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -66,6 +68,8 @@ void GridControlWidget::Attach(grid::GridEngine& engine) {
     throw std::logic_error("the grid widgets need the Qt services: call vantrel::qt::InstallQtServices first");
   }
   engine_ = &engine;
+  undoChanged_ = engine.UndoChanged.Connect([this] { UpdateUndoActions(); });
+  UpdateUndoActions();
   pointerDown_ = PointerDown.Connect([this](int16_t button, int16_t shift, float x, float y) {
     Reporting(*engine_, "picScreen_MouseDown", [&] { engine_->PointerDown(button, shift, x, y); });
   });
@@ -122,9 +126,11 @@ void GridControlWidget::Detach() {
   dragRequested_.Disconnect();
   dragOver_.Disconnect();
   dragDrop_.Disconnect();
+  undoChanged_.Disconnect();
   if (surfaceWindow_) surfaceWindow_->ShowSurface(nullptr);
   surfaceWindow_ = nullptr;
   engine_ = nullptr;
+  UpdateUndoActions();
 }
 
 QScrollBar* GridControlWidget::VerticalBar() const {
@@ -275,6 +281,54 @@ QPixmap GridControlWidget::DragImage(QPoint& hotSpot) const {
   // above the pointer, so the image's top row is the row it lands in.
   hotSpot = QPoint(static_cast<int>(engine_->DownX()) - box.left(), static_cast<int>(grid::kDropPointAbove));
   return surfaceWindow_->grab(box);
+}
+
+namespace {
+// The action texts: the verb alone when there is no step, else the verb and the step's label.
+QString UndoRedoText(const char* verb, const std::string& label) {
+  const QString text = QString::fromUtf8(verb);
+  return label.empty() ? text : text + QLatin1Char(' ') + QString::fromStdString(label);
+}
+}  // namespace
+
+QAction* GridControlWidget::UndoAction() {
+  if (!undoAction_) {
+    undoAction_ = new QAction(this);
+    undoAction_->setShortcut(QKeySequence::Undo);
+    // Each grid answers the keys while it has the focus: two grids in one window do not clash.
+    undoAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(undoAction_);
+    QObject::connect(undoAction_, &QAction::triggered, this, [this] {
+      if (engine_) Reporting(*engine_, "Undo", [&] { engine_->Undo(); });
+    });
+    UpdateUndoActions();
+  }
+  return undoAction_;
+}
+
+QAction* GridControlWidget::RedoAction() {
+  if (!redoAction_) {
+    redoAction_ = new QAction(this);
+    redoAction_->setShortcut(QKeySequence::Redo);
+    redoAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(redoAction_);
+    QObject::connect(redoAction_, &QAction::triggered, this, [this] {
+      if (engine_) Reporting(*engine_, "Redo", [&] { engine_->Redo(); });
+    });
+    UpdateUndoActions();
+  }
+  return redoAction_;
+}
+
+void GridControlWidget::UpdateUndoActions() {
+  if (undoAction_) {
+    undoAction_->setText(UndoRedoText("&Undo", engine_ ? engine_->UndoText() : std::string()));
+    undoAction_->setEnabled(engine_ && engine_->CanUndo());
+  }
+  if (redoAction_) {
+    redoAction_->setText(UndoRedoText("&Redo", engine_ ? engine_->RedoText() : std::string()));
+    redoAction_->setEnabled(engine_ && engine_->CanRedo());
+  }
 }
 
 }  // namespace vantrel::qt

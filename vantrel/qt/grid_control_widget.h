@@ -22,6 +22,7 @@
 #include "vantrel/core/event.h"
 #include "vantrel/qt/qt_control_site.h"
 
+class QAction;
 class QScrollBar;
 
 namespace vantrel::qt {
@@ -67,6 +68,13 @@ class GridControlWidget : public QWidget {
 
   QSize sizeHint() const override;
 
+  // Undo and redo as Qt actions for a host's Edit menu and tool bar (one line
+  // each): triggering plays the control's history; the text follows the step's
+  // label ("Undo Move “Dentist”") and the enabled state the history. Made on
+  // first use, owned by this widget, with the platform's standard shortcuts.
+  QAction* UndoAction();
+  QAction* RedoAction();
+
  protected:
   explicit GridControlWidget(QWidget* parent);
 
@@ -89,8 +97,13 @@ class GridControlWidget : public QWidget {
   // The dragged item's box as the grid shows it, and where the pointer holds it.
   QPixmap DragImage(QPoint& hotSpot) const;
 
+  void UpdateUndoActions();
+
   QtControlSite* site_ = nullptr;
   grid::GridEngine* engine_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  Connection undoChanged_;
   PictureBoxWidget* surfaceWindow_ = nullptr;
   std::vector<QPointer<QWidget>> watched_;
   QPointF lastDragPosition_;
