@@ -39,6 +39,8 @@ function(vantrel_install_headers)
     endif()
     get_filename_component(folder ${relative} DIRECTORY)
     install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder} COMPONENT Development)
+    # Kept for the check that the documentation names only what a host can include.
+    set_property(GLOBAL APPEND PROPERTY VANTREL_INSTALLED_HEADERS ${header})
   endforeach()
 endfunction()
 

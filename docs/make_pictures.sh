@@ -8,12 +8,14 @@ RENDER=${1:-$DOCS/../build/release/apps/vantrel-render}
 OUT=$DOCS/pictures
 WIDTH=960
 HEIGHT=600
+PLANNER_WIDTH=340
+PLANNER_FIRST_ROW=14
 mkdir -p "$OUT"
 
 "$RENDER" --demo -o "$OUT/day.png" --width $WIDTH --height $HEIGHT
 "$RENDER" --demo --room -o "$OUT/room.png" --width $WIDTH --height $HEIGHT
 
-# The week view, once the renderer can draw it.
-if "$RENDER" --help | grep -q -- "--planner"; then
-  "$RENDER" --demo --planner -o "$OUT/week.png" --width $WIDTH --height $HEIGHT
-fi
+# The week planner on the sample's first week, at the width its seven days
+# and its category bars take, scrolled to 7 AM (row 14 of half hours) as the
+# day grid's sample starts.
+"$RENDER" --demo --planner -o "$OUT/week.png" --width $PLANNER_WIDTH --height $HEIGHT --scroll-y $PLANNER_FIRST_ROW
