@@ -65,9 +65,8 @@ void QtCalendarPrompts::ShowSkipped(QWidget* parent, const std::vector<QString>&
   QDialog dialog(parent);
   dialog.setWindowTitle(Tr("Vantrel demo"));
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(Tr("%n part(s) of the calendar that a schedule cannot hold were left out:", nullptr,
-                                  static_cast<int>(lines.size())),
-                               &dialog));
+  layout->addWidget(
+      new QLabel(Tr("Parts of the calendar that a schedule cannot hold were left out (%1):").arg(lines.size()), &dialog));
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("skippedParts"));
   for (const QString& line : lines) list->addItem(line);

@@ -32,6 +32,7 @@ namespace {
 constexpr int64_t kSecondsPerMinuteLong = 60;
 constexpr int64_t kSecondsPerDayLong = 86400;
 constexpr int kDaysPerWeek = 7;
+constexpr int kMinutesPerHour = 60;
 constexpr int kDayKeyYear = 10000;
 constexpr int kDayKeyMonth = 100;
 
@@ -527,8 +528,8 @@ class CalendarReader {
 
   void AddItem(const ItemFields& fields, const WallTime& start, int32_t length, const std::string& summary,
                int32_t daysLater = 0) {
-    auto& items = *staged_.items;
-    if (items.Count() >= clsScheduleCol::kMaxCountedItems) {
+    auto& entries = staged_.entries;
+    if (entries.size() >= static_cast<size_t>(clsScheduleCol::kMaxCountedItems)) {
       if (!fullReported_) Skip(summary, "a schedule holds at most " + std::to_string(clsScheduleCol::kMaxCountedItems) + " items; the rest is not imported");
       fullReported_ = true;
       return;
@@ -536,27 +537,16 @@ class CalendarReader {
     // Day and time apart: before 30 December 1899 the serial day counts back
     // while the time of day still counts forward.
     Date itemDate = DateSerial(start.year, start.month, start.day + daysLater);
-    const Date startTime = TimeSerial(0, start.hour * 60 + start.minute, 0);
+    const Date startTime = TimeSerial(0, start.hour * kMinutesPerHour + start.minute, 0);
     if (fields.exactItemDate && DateOnly(*fields.exactItemDate) == itemDate) itemDate = *fields.exactItemDate;
-    std::shared_ptr<clsScheduleEl> item;
-    try {
-      try {
-        item = items.Add(fields.key, itemDate, startTime, length, fields.text, fields.category, fields.room);
-      } catch (const Error& error) {
-        if (fields.key.empty()) throw;
-        Skip(summary, "key " + fields.key + " not kept: " + error.Description());
-        item = items.Add("", itemDate, startTime, length, fields.text, fields.category, fields.room);
-      }
-    } catch (const Error& error) {
-      Skip(summary, error.Description());
-      return;
+    // Keys are unique without regard to case; a blank key is no key.
+    std::string key = fields.key;
+    if (key.find_first_not_of(' ') != std::string::npos && !itemKeys_.insert(FoldCase(key)).second) {
+      Skip(summary, "key " + key + " not kept: " + Error(errnum::kDuplicateKey).Description());
+      key.clear();
     }
-    item->SetNotes(fields.notes);
-    item->SetPriority(fields.priority);
-    item->Internal().SetCalendarUid(fields.uid);
-    item->Internal().SetCalendarStamp(fields.stamp);
-    for (const auto& [group, name] : fields.choices)
-      if (group <= item->Categories()->Count()) item->Categories()->At(group)->SetName(name);
+    entries.push_back({std::move(key), itemDate, startTime, length, fields.text, fields.category, fields.room,
+                       fields.notes, fields.priority, fields.uid, fields.stamp, fields.choices});
     ++report_.itemsImported;
   }
 
@@ -565,6 +555,7 @@ class CalendarReader {
   Staged staged_;
   std::shared_ptr<clsRoomCol>& rooms_ = staged_.rooms;
   std::unordered_set<std::string> roomKeys_;
+  std::unordered_set<std::string> itemKeys_;
   ImportReport report_;
   icalcomponent* calendar_ = nullptr;
   int32_t calendarLine_ = 0;

@@ -17,18 +17,27 @@ void CopyCategories(const clsCategoryCol& from, clsCategoryCol& to) {
   }
 }
 
-void CopyItem(const std::shared_ptr<clsScheduleEl>& sourceItem, clsScheduleCol& to) {
-  const std::shared_ptr<clsScheduleEl> source = sourceItem;
-  const auto item = to.Add(source->Name(), source->ItemDate(), source->StartTime(), source->Length(),
-                           source->DisplayText(), source->Category(), source->Room());
-  item->SetNotes(source->Notes());
-  item->SetPriority(source->Priority());
-  item->Internal().SetCalendarUid(source->Internal().CalendarUid());
-  item->Internal().SetCalendarStamp(source->Internal().CalendarStamp());
-  const auto& choices = *source->Categories();
-  for (int32_t group = 1; group <= choices.Count() && group <= item->Categories()->Count(); ++group)
-    item->Categories()->At(group)->SetName(choices.At(group)->Name());
+void AddItem(const StagedItem& source, clsScheduleCol& to) {
+  const auto item = to.Add(source.key, source.itemDate, source.startTime, source.length, source.text, source.category,
+                           source.room);
+  item->SetNotes(source.notes);
+  item->SetPriority(source.priority);
+  item->Internal().SetCalendarUid(source.uid);
+  item->Internal().SetCalendarStamp(source.stamp);
+  const auto& choices = item->Categories();
+  for (const auto& [group, name] : source.choices)
+    if (group >= 1 && group <= choices->Count()) choices->At(group)->SetName(name);
   item->SetDirty(false);
+}
+
+StagedItem StagedOf(const std::shared_ptr<clsScheduleEl>& sourceItem) {
+  const std::shared_ptr<clsScheduleEl> source = sourceItem;
+  StagedItem staged{source->Name(), source->ItemDate(), source->StartTime(), source->Length(),
+                    source->DisplayText(), source->Category(), source->Room(), source->Notes(),
+                    source->Priority(), source->Internal().CalendarUid(), source->Internal().CalendarStamp(), {}};
+  const auto& choices = *source->Categories();
+  for (int32_t group = 1; group <= choices.Count(); ++group) staged.choices.emplace_back(group, choices.At(group)->Name());
+  return staged;
 }
 
 // Makes the targets hold what `from` holds. Used both ways: staged into the
@@ -52,7 +61,7 @@ void Fill(const Staged& from, clsScheduleCol& items, clsCategoryCol* categories,
   items.SetSubject(from.items->Subject());
   items.SetCreator(from.items->Creator());
   items.SetDescription(from.items->Description());
-  for (int32_t position = 1; position <= from.items->Count(); ++position) CopyItem(from.items->At(position), items);
+  for (const StagedItem& entry : from.entries) AddItem(entry, items);
 }
 
 Staged Snapshot(const std::shared_ptr<clsScheduleCol>& items, const std::shared_ptr<clsCategoryCol>& categories,
@@ -64,6 +73,8 @@ Staged Snapshot(const std::shared_ptr<clsScheduleCol>& items, const std::shared_
   source.categories = categories ? categories : std::make_shared<clsCategoryCol>();
   source.rooms = rooms;
   Fill(source, *previous.items, previous.categories.get(), previous.rooms.get());
+  previous.entries.reserve(static_cast<size_t>(items->Count()));
+  for (int32_t position = 1; position <= items->Count(); ++position) previous.entries.push_back(StagedOf(items->At(position)));
   return previous;
 }
 
