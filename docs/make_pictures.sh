@@ -19,3 +19,16 @@ mkdir -p "$OUT"
 # and its category bars take, scrolled to 7 AM (row 14 of half hours) as the
 # day grid's sample starts.
 "$RENDER" --demo --planner -o "$OUT/week.png" --width $PLANNER_WIDTH --height $HEIGHT --scroll-y $PLANNER_FIRST_ROW
+
+# The print layouts: PDF pages made by the renderer, page 1 of each turned into
+# a picture by pdftoppm at the screen's scale (poppler-utils).
+if "$RENDER" --help | grep -q -- "--pdf" && command -v pdftoppm >/dev/null; then
+  PRINTED=$(mktemp -d)
+  trap 'rm -rf "$PRINTED"' EXIT
+  "$RENDER" --demo --pdf "$PRINTED/week.pdf" --from 2026-03-02 --to 2026-03-08
+  "$RENDER" --demo --room --layout rooms --pdf "$PRINTED/rooms.pdf" --portrait
+  "$RENDER" --demo --layout list --notes --pdf "$PRINTED/list.pdf" --from 2026-03-02 --to 2026-03-08 --portrait
+  for layout in week rooms list; do
+    pdftoppm -png -r 96 -f 1 -l 1 -singlefile "$PRINTED/$layout.pdf" "$OUT/print-$layout"
+  done
+fi

@@ -15,6 +15,7 @@
 #include "vantrel/model/schedule_items.h"
 #include "vantrel/pages/page_dialog.h"
 #include "vantrel/planner/week_planner.h"
+#include "vantrel/print/print_defaults.h"
 #include "vantrel/print/print_job.h"
 #include "vantrel/core/serial_date.h"
 #include "vantrel/core/variant.h"

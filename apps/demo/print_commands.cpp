@@ -5,52 +5,21 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <algorithm>
-#include <cmath>
 
 #include "vantrel/core/error.h"
-#include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/print/print_defaults.h"
 #include "vantrel/print/print_job.h"
 #include "vantrel/qt/print_output.h"
 
 namespace vantrel::demo {
 
 namespace {
-constexpr int kDaysInWeek = 7;
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
-
 QString AskWithDialog(QWidget* parent, const QString& filter) {
   return QFileDialog::getSaveFileName(parent, QObject::tr("Export"), QString(), filter);
 }
-
-// The date of the selected item, or else of the first item, or else the first date.
-Date RoomDate(const grid::GridEngine& engine) {
-  if (engine.SelectedItem()) return std::floor(engine.SelectedItem()->ItemDate());
-  const auto& items = engine.ScheduleItems();
-  if (!items || items->Count() == 0) return std::floor(engine.MinDate());
-  Date earliest = items->At(1)->ItemDate();
-  for (int32_t i = 2; i <= items->Count(); ++i) earliest = std::min(earliest, items->At(i)->ItemDate());
-  return std::floor(earliest);
-}
 }  // namespace
 
-print::PrintRequest DemoPrintRequest(grid::GridControl& control) {
-  const grid::GridEngine& engine = grid::EngineOf(control);
-  print::PrintRequest request;
-  const int startHour = static_cast<int>(
-      MinutesBetween(0, engine.StartTime() - std::floor(engine.StartTime())) / kMinutesPerHour);
-  request.firstHour = startHour;
-  request.lastHour = std::min(startHour + engine.DayLength(), kHoursPerDay);
-  if (engine.Kind() == grid::GridKind::Rooms) {
-    request.layout = print::PrintLayout::Rooms;
-    request.firstDate = request.lastDate = RoomDate(engine);
-    return request;
-  }
-  request.firstDate = std::floor(engine.GetFirstVisibleDate());
-  request.lastDate = std::min(request.firstDate + (kDaysInWeek - 1), std::floor(engine.MaxDate()));
-  return request;
-}
+print::PrintRequest DemoPrintRequest(grid::GridControl& control) { return print::DefaultRequest(control); }
 
 PrintCommands::PrintCommands(QWidget* window, std::function<grid::GridControl&()> current)
     : QObject(window), window_(window), current_(std::move(current)), askPath_(AskWithDialog) {}

@@ -52,7 +52,7 @@ class PrintCommands : public QObject {
   ExportPathQuestion askPath_;
 };
 
-// What the demo prints of a control: see the header comment.
+// What the demo prints of a control: the library's default request.
 print::PrintRequest DemoPrintRequest(grid::GridControl& control);
 
 }  // namespace vantrel::demo

@@ -10,15 +10,13 @@
 #include "vantrel/core/error.h"
 #include "vantrel/core/serial_date.h"
 #include "vantrel/grid/detail/engine_access.h"
+#include "vantrel/print/print_defaults.h"
 #include "vantrel/print/print_job.h"
 #include "vantrel/qt/print_output.h"
 
 namespace vantrel::render {
 
 namespace {
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
-
 void Fail(const std::string& message) { std::fprintf(stderr, "vantrel-render: %s\n", message.c_str()); }
 
 Date IsoDate(const std::string& text) {
@@ -42,18 +40,21 @@ print::PaperSize PaperOf(const std::string& name) {
 
 print::PrintRequest RequestOf(grid::GridControl& control, const RenderOptions& options) {
   const grid::GridEngine& engine = grid::EngineOf(control);
-  print::PrintRequest request;
+  print::PrintRequest request = print::DefaultRequest(control);
   request.layout = options.layout == "rooms"  ? print::PrintLayout::Rooms
                    : options.layout == "list" ? print::PrintLayout::List
                                               : print::PrintLayout::DayWeek;
   request.paper = print::PaperPixels(PaperOf(options.paper),
                                      options.portrait ? print::Orientation::Portrait : print::Orientation::Landscape);
-  request.firstDate = options.from.empty() ? std::floor(engine.MinDate()) : IsoDate(options.from);
-  request.lastDate = options.to.empty() ? std::floor(engine.MaxDate()) : IsoDate(options.to);
-  const int startHour = static_cast<int>(MinutesBetween(0, engine.StartTime() - std::floor(engine.StartTime())) /
-                                         kMinutesPerHour);
-  request.firstHour = options.firstHour.value_or(startHour);
-  request.lastHour = options.lastHour.value_or(std::min(startHour + engine.DayLength(), kHoursPerDay));
+  // A day grid prints its whole range unless told otherwise; a room grid its default date.
+  if (engine.Kind() == grid::GridKind::Days) {
+    request.firstDate = std::floor(engine.MinDate());
+    request.lastDate = std::floor(engine.MaxDate());
+  }
+  if (!options.from.empty()) request.firstDate = IsoDate(options.from);
+  if (!options.to.empty()) request.lastDate = IsoDate(options.to);
+  if (options.firstHour) request.firstHour = *options.firstHour;
+  if (options.lastHour) request.lastHour = *options.lastHour;
   request.rooms = options.rooms;
   request.withNotes = options.notes;
   return request;
