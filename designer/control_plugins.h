@@ -2,7 +2,7 @@
 // One entry of Designer's widget box: a control's class, how Designer shows
 // it and how it creates one on a form.
 
-#include <QDesignerCustomWidgetInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <QObject>
 
 namespace vantrel::designer {

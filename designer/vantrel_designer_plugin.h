@@ -1,7 +1,7 @@
 #pragma once
 // The plugin Qt Designer loads: the collection of the three controls.
 
-#include <QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QObject>
 
 namespace vantrel::designer {

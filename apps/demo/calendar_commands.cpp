@@ -13,8 +13,6 @@
 
 #include "sample/item_days.h"
 #include "vantrel/core/error.h"
-#include "vantrel/grid/detail/engine_access.h"
-#include "vantrel/grid/grid_engine.h"
 #include "vantrel/ical/calendar_file.h"
 #include "vantrel/qt/qt_text.h"
 #include "vantrel/qt/schedule_widgets.h"
@@ -37,11 +35,17 @@ QString MessageOf(const std::exception& error) {
 }
 
 // An all-day event covers the hours the grid shows.
-ical::ImportOptions OptionsFor(const grid::GridEngine& engine) {
+ical::ImportOptions OptionsFor(const grid::GridControl& control) {
   ical::ImportOptions options;
-  options.allDayStartMinute = static_cast<int32_t>(MinutesBetween(0, engine.StartTime()));
-  options.allDayLengthMinutes = engine.DayLength() * kMinutesPerHour;
+  options.allDayStartMinute = static_cast<int32_t>(MinutesBetween(0, control.StartTime()));
+  options.allDayLengthMinutes = control.DayLength() * kMinutesPerHour;
   return options;
+}
+
+// The room list of a room grid; a day grid has none.
+std::shared_ptr<clsRoomCol> RoomsOf(grid::GridControl& control) {
+  auto* rooms = dynamic_cast<RoomSchedule*>(&control);
+  return rooms ? rooms->Rooms() : nullptr;
 }
 }  // namespace
 
@@ -92,24 +96,23 @@ void CalendarCommands::AddViewCommands(QMenu& view) {
   QAction* sideBySide = view.addAction(Tr("&Side by side"));
   sideBySide->setObjectName(kSideBySideCommand);
   sideBySide->setCheckable(true);
-  sideBySide->setChecked(!host_.grids.empty() && host_.grids.front()->Engine().OverlapLayout() == olSideBySide);
+  sideBySide->setChecked(!host_.grids.empty() && host_.grids.front()->Control().OverlapLayout() == olSideBySide);
   connect(sideBySide, &QAction::toggled, this, [this](bool on) { SetSideBySide(on); });
 }
 
 void CalendarCommands::SetSideBySide(bool on) {
-  for (qt::GridControlWidget* grid : host_.grids) grid->Engine().SetOverlapLayout(on ? olSideBySide : olStacked);
+  for (qt::GridControlWidget* grid : host_.grids) grid->Control().SetOverlapLayout(on ? olSideBySide : olStacked);
 }
 
 void CalendarCommands::Import() {
   if (!host_.mayReplace()) return;
   const QString path = prompts_->AskImportPath(host_.window);
   if (path.isEmpty()) return;
-  grid::GridEngine& engine = host_.current().Engine();
-  const bool rooms = engine.Kind() == grid::GridKind::Rooms;
+  grid::GridControl& control = host_.current().Control();
   ical::ImportReport report;
   try {
-    report = ical::ImportCalendarFile(qt::ToStdString(path), engine.ScheduleItems(), engine.Categories(),
-                                      rooms ? engine.Rooms() : nullptr, OptionsFor(engine));
+    report = ical::ImportCalendarFile(qt::ToStdString(path), control.ScheduleItems(), control.Categories(),
+                                      RoomsOf(control), OptionsFor(control));
   } catch (const std::exception& error) {
     // An import is all or nothing: the schedule is what it was.
     prompts_->ShowFailure(host_.window, Tr("%1 could not be imported: %2\nThe schedule was left as it was.")
@@ -118,10 +121,10 @@ void CalendarCommands::Import() {
   }
   host_.replaced();
   // A calendar has no view settings: the day grid shows the days its items are on.
-  if (!rooms) {
-    if (const auto days = sample::ItemDays(*engine.ScheduleItems())) {
+  if (auto* schedule = dynamic_cast<Schedule*>(&control)) {
+    if (const auto days = sample::ItemDays(*schedule->ScheduleItems())) {
       try {
-        engine.SetMinMaxDate(days->first, days->second);
+        schedule->SetMinMaxDate(days->first, days->second);
       } catch (const std::exception& error) {
         prompts_->ShowFailure(host_.window, Tr("The imported days cannot all be shown: %1").arg(MessageOf(error)));
       }
@@ -140,11 +143,9 @@ void CalendarCommands::Import() {
 void CalendarCommands::Export() {
   const QString path = prompts_->AskExportPath(host_.window);
   if (path.isEmpty()) return;
-  grid::GridEngine& engine = host_.current().Engine();
-  const bool rooms = engine.Kind() == grid::GridKind::Rooms;
+  grid::GridControl& control = host_.current().Control();
   try {
-    ical::ExportCalendarFile(qt::ToStdString(path), engine.ScheduleItems(), engine.Categories(),
-                             rooms ? engine.Rooms() : nullptr);
+    ical::ExportCalendarFile(qt::ToStdString(path), control.ScheduleItems(), control.Categories(), RoomsOf(control));
   } catch (const std::exception& error) {
     prompts_->ShowFailure(host_.window, Tr("%1 could not be written: %2").arg(path, MessageOf(error)));
   }

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QDesignerCustomWidgetCollectionInterface>
+#include <QColor>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QFileInfo>
 #include <QFormBuilder>
 #include <QPluginLoader>
+#include <QTime>
 #include <memory>
 
 #include "qt/qt_test_application.h"
+#include "vantrel/grid/about_window.h"
 #include "vantrel/pages/pag_rooms.h"
 #include "vantrel/platform/headless/headless_message_box.h"
 #include "vantrel/platform/property_store_text.h"
@@ -100,7 +103,7 @@ TEST_F(DesignerPlugin, AFormKeepsThePropertiesAndListsOfEachControl) {
   auto* days = new qt::ScheduleWidget(&form);
   days->setObjectName(QStringLiteral("schedule"));
   days->setProperty("DayLength", 10);
-  days->setProperty("StartTime", 8.0 / 24);
+  days->setProperty("StartTime", QTime(8, 0));
   days->setProperty("AllowAdd", false);
   days->setProperty("HeaderDateFormat", QStringLiteral("dd/mm"));
   days->Control().Categories()->Add("Urgent", 0x0000FF);
@@ -108,7 +111,7 @@ TEST_F(DesignerPlugin, AFormKeepsThePropertiesAndListsOfEachControl) {
 
   auto* rooms = new qt::RoomScheduleWidget(&form);
   rooms->setObjectName(QStringLiteral("rooms"));
-  rooms->setProperty("BackColor", 0x00E0E0E0u);
+  rooms->setProperty("BackColor", QColor(0xE0, 0xE0, 0xE0));
   // The Rooms page adds a room on its own copy and applies it, as the task menu's sheet does.
   {
     pages::pagRooms page(platform::Current(), nullptr);
@@ -134,8 +137,7 @@ TEST_F(DesignerPlugin, AFormKeepsThePropertiesAndListsOfEachControl) {
   ASSERT_NE(daysAgain, nullptr);
   EXPECT_STREQ(daysAgain->metaObject()->className(), "vantrel::qt::ScheduleWidget");
   EXPECT_EQ(daysAgain->property("DayLength").toInt(), 10);
-  // A .ui file keeps fifteen digits of a double: the time comes back to well within a second.
-  EXPECT_NEAR(daysAgain->property("StartTime").toDouble(), 8.0 / 24, 1e-12);
+  EXPECT_EQ(daysAgain->property("StartTime").toTime(), QTime(8, 0));
   EXPECT_FALSE(daysAgain->property("AllowAdd").toBool());
   EXPECT_EQ(daysAgain->property("HeaderDateFormat").toString().toStdString(), "dd/mm");
   const platform::MemoryPropertyStore dayLists = ListsOf(*daysAgain);
@@ -149,7 +151,7 @@ TEST_F(DesignerPlugin, AFormKeepsThePropertiesAndListsOfEachControl) {
 
   QWidget* roomsAgain = loaded->findChild<QWidget*>(QStringLiteral("rooms"));
   ASSERT_NE(roomsAgain, nullptr);
-  EXPECT_EQ(roomsAgain->property("BackColor").toUInt(), 0x00E0E0E0u);
+  EXPECT_EQ(roomsAgain->property("BackColor").value<QColor>(), QColor(0xE0, 0xE0, 0xE0));
   const platform::MemoryPropertyStore roomLists = ListsOf(*roomsAgain);
   EXPECT_EQ(roomLists.ReadLong("RoomCount", 0), 2);
   EXPECT_EQ(roomLists.ReadText("RoomName(1)", ""), "Room1");

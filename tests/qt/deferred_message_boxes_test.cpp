@@ -14,6 +14,7 @@
 
 #include "message_box_answerer.h"
 #include "qt_test_application.h"
+#include "vantrel/grid/detail/engine_access.h"
 #include "vantrel/grid/room_schedule.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/qt/no_modal_loop_scope.h"
@@ -82,7 +83,7 @@ TEST_F(OutOfRangeGrid, BoxesOfResizesAppearAfterTheEventsOncePerRepaint) {
   EXPECT_EQ(answerer_.Boxes()[0].caption, "Error!");
 
   // The grid lived through it and was laid out at the last size.
-  EXPECT_EQ(grid_->Engine().picScreen().Width() + grid_->VerticalBar()->width(), kFirstWidth);
+  EXPECT_EQ(grid::EngineOf(grid_->Control()).picScreen().Width() + grid_->VerticalBar()->width(), kFirstWidth);
 }
 
 TEST_F(OutOfRangeGrid, ABoxOfTheFirstShowingWaitsForTheShowEvent) {

@@ -73,7 +73,7 @@ TEST_F(PointerWindow, TheItemUnderThePointerIsHighlightedAsTheHeadlessControlDra
   const auto review = widget_->Control().ScheduleItems()->Item(Variant("review"));
   ASSERT_TRUE(MovePointerTo(Grid()->mapToGlobal(point)));
   ASSERT_TRUE(WaitFor([&] { return widget_->Control().SelectedItem() == review; }));
-  EXPECT_EQ(widget_->Engine().HilitedIndex(), 3);
+  EXPECT_EQ(grid::EngineOf(widget_->Control()).HilitedIndex(), 3);
 
   const QImage shown = Grid()->grab().toImage();
   const auto expected = sample_week::HeadlessPicture([&](Schedule& schedule) {
@@ -106,14 +106,14 @@ TEST_F(PointerWindow, DraggingTheThumbShowsTheFloatingTipWithTheFirstTimeInView)
   ASSERT_TRUE(MovePointerTo(grab));
   ASSERT_TRUE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}) == 0);
   ASSERT_TRUE(MovePointerTo(grab + QPoint(0, thumb.height())));
-  const platform::TipWindow* tip = widget_->Engine().picToolTip();
+  const platform::TipWindow* tip = grid::EngineOf(widget_->Control()).picToolTip();
   ASSERT_NE(tip, nullptr);
   const bool shown = WaitFor([&] { return tip->Visible(); });
   const std::string text = tip->Text();
   QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
   ASSERT_TRUE(shown);
   // The grid follows on the release; the tip said which row would come first.
-  const int firstRow = widget_->Engine().VScroll().Value();
+  const int firstRow = grid::EngineOf(widget_->Control()).VScroll().Value();
   EXPECT_GT(firstRow, 0);
   const Schedule& schedule = widget_->Control();
   EXPECT_EQ(text, platform::Current().locale->ShortTime(

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QScrollBar>
+#include <type_traits>
 #include <vector>
 
 #include "qt_test_application.h"
@@ -152,6 +154,19 @@ TEST(QtTipWindow, ShowsOnTopAtItsBoundsAndMeasuresLinesInItsFont) {
   EXPECT_TRUE(tip.Window()->windowFlags().testFlag(Qt::FramelessWindowHint));
   tip.Hide();
   EXPECT_FALSE(tip.Visible());
+}
+
+// The tip window owns its window: a copy would delete it twice.
+static_assert(!std::is_copy_constructible_v<QtTipWindow> && !std::is_copy_assignable_v<QtTipWindow>);
+
+TEST(QtTipWindow, ItsWindowGoesWithIt) {
+  QPointer<QWidget> window;
+  {
+    QtTipWindow tip;
+    window = tip.Window();
+    ASSERT_FALSE(window.isNull());
+  }
+  EXPECT_TRUE(window.isNull());
 }
 
 TEST(InputCodes, QtKeysMapToTheClassicKeyCodes) {

@@ -87,12 +87,12 @@ TEST_F(RealWindow, AClickOnTheScrollBarArrowScrollsTheGrid) {
   QApplication::sendEvent(bar, &press);
   QApplication::sendEvent(bar, &release);
 
-  EXPECT_EQ(widget_->Engine().VScroll().Value(), 1);
+  EXPECT_EQ(grid::EngineOf(widget_->Control()).VScroll().Value(), 1);
   const QImage after = GridPixels();
   EXPECT_NE(after, before);
   EXPECT_EQ(Differences(after, HeadlessPicture(1)), std::vector<std::string>{});
   // The bar passes the keyboard focus straight on to the grid.
-  EXPECT_TRUE(widget_->Engine().picScreenWindow().HasFocus());
+  EXPECT_TRUE(grid::EngineOf(widget_->Control()).picScreenWindow().HasFocus());
 }
 
 TEST_F(RealWindow, PointerAndKeysOnTheGridReachTheControlFirst) {
@@ -107,7 +107,7 @@ TEST_F(RealWindow, PointerAndKeysOnTheGridReachTheControlFirst) {
     heard.push_back("control key " + std::to_string(code) + " " + std::to_string(shift));
     if (code == 'X') code = 0;
   });
-  auto gridKey = widget_->Engine().picScreenWindow().KeyDown.Connect(
+  auto gridKey = grid::EngineOf(widget_->Control()).picScreenWindow().KeyDown.Connect(
       [&](int16_t& code, int16_t) { heard.push_back("grid key " + std::to_string(code)); });
 
   const QPointF point(120, 80);

@@ -13,7 +13,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "vantrel/core/error.h"
+#include "vantrel/grid/detail/engine_access.h"
 #include "vantrel/grid/drop_target.h"
+#include "vantrel/grid/grid_engine.h"
 #include "vantrel/model/globals.h"
 #include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/qt/input_codes.h"
@@ -61,12 +64,14 @@ std::unique_ptr<platform::HostContainer> GridControlWidget::MakeSite(const std::
   return site;
 }
 
-void GridControlWidget::Attach(grid::GridEngine& engine) {
+void GridControlWidget::Attach(grid::GridControl& control) {
+  grid::GridEngine& engine = grid::EngineOf(control);
   surfaceWindow_ = dynamic_cast<PictureBoxWidget*>(HandleOf(engine.picScreenWindow()));
   auto* surface = dynamic_cast<platform::raster::RasterSurface*>(&engine.picScreen());
   if (!surfaceWindow_ || !surface || !HandleOf(engine.VScroll()) || !HandleOf(engine.HScroll())) {
     throw std::logic_error("the grid widgets need the Qt services: call vantrel::qt::InstallQtServices first");
   }
+  control_ = &control;
   engine_ = &engine;
   undoChanged_ = engine.UndoChanged.Connect([this] { UpdateUndoActions(); });
   UpdateUndoActions();
@@ -98,7 +103,7 @@ void GridControlWidget::Attach(grid::GridEngine& engine) {
   dragOver_ = DragOver.Connect([this](float x, float y, DragState state) {
     engine_->DragOver(&engine_->picScreenWindow(), x, y, static_cast<int16_t>(state));
   });
-  dragDrop_ = DragDrop.Connect([this](float x, float y) { engine_->DragDrop(&engine_->picScreenWindow(), x, y); });
+  dragDrop_ = DragDrop.Connect([this](float x, float y) { DropAndReportMove(x, y); });
   surfaceWindow_->ShowSurface(surface);
   surfaceWindow_->setMouseTracking(true);
   surfaceWindow_->setFocusPolicy(Qt::StrongFocus);
@@ -130,6 +135,7 @@ void GridControlWidget::Detach() {
   if (surfaceWindow_) surfaceWindow_->ShowSurface(nullptr);
   surfaceWindow_ = nullptr;
   engine_ = nullptr;
+  control_ = nullptr;
   UpdateUndoActions();
 }
 
@@ -270,6 +276,35 @@ void GridControlWidget::StartGridDrag() {
   if (!self || !pendingDrop_) return;
   const QPointF at = *std::exchange(pendingDrop_, std::nullopt);
   DragDrop.Raise(X(at), Y(at));
+}
+
+namespace {
+// Where an item lies: its day, its start and its room.
+struct ItemPlace {
+  Date day;
+  Date start;
+  std::string room;
+  bool operator==(const ItemPlace&) const = default;
+};
+ItemPlace PlaceOf(const clsScheduleEl& item) { return {item.ItemDate(), item.StartTime(), item.Room()}; }
+}  // namespace
+
+void GridControlWidget::DropAndReportMove(float x, float y) {
+  // The dragged item is the selected one; it is held, as the drop's questions
+  // may let the host replace or destroy anything.
+  const std::shared_ptr<clsScheduleEl> item = engine_->SelectedItem();
+  const std::optional<ItemPlace> before = item ? std::optional(PlaceOf(*item)) : std::nullopt;
+  const QPointer<GridControlWidget> self(this);
+  engine_->DragDrop(&engine_->picScreenWindow(), x, y);
+  if (!self || !engine_ || !item || PlaceOf(*item) == *before) return;
+  const std::shared_ptr<clsScheduleCol> items = engine_->ScheduleItems();
+  int32_t index = 0;
+  try {
+    index = items ? items->GetIndex(item) : 0;
+  } catch (const Error&) {
+    return;  // a collection too large to count: its items have no index to report
+  }
+  if (index > 0) ItemMoved.Raise(index);
 }
 
 QPixmap GridControlWidget::DragImage(QPoint& hotSpot) const {

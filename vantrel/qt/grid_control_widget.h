@@ -13,17 +13,22 @@
 // the focus reach the control's KeyDown and KeyPress first; a handler that sets
 // the code to 0 swallows the key before the child sees it.
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "vantrel/grid/grid_engine.h"
 #include "vantrel/core/event.h"
 #include "vantrel/qt/qt_control_site.h"
 
 class QAction;
 class QScrollBar;
+
+namespace vantrel::grid {
+class GridControl;
+class GridEngine;
+}  // namespace vantrel::grid
 
 namespace vantrel::qt {
 
@@ -39,7 +44,8 @@ class GridControlWidget : public QWidget {
  public:
   ~GridControlWidget() override;
 
-  grid::GridEngine& Engine() const { return *engine_; }
+  // The control this widget shows: everything a host reads, writes and calls.
+  grid::GridControl& Control() const { return *control_; }
   QtControlSite& Site() const { return *site_; }
   // The window of the grid surface (picScreen) and the two scroll bars.
   PictureBoxWidget* SurfaceWindow() const { return surfaceWindow_; }
@@ -60,6 +66,8 @@ class GridControlWidget : public QWidget {
   // A drag from the grid surface over itself, and its drop.
   Event<float, float, DragState> DragOver;
   Event<float, float> DragDrop;
+  // After a drop that moved the dragged item to another day, time or room: its index.
+  Event<int32_t> ItemMoved;
 
   // Starts a drag from the grid surface (an item being moved) and returns when
   // it was dropped or cancelled. The drop is reported once the drag is over,
@@ -82,7 +90,9 @@ class GridControlWidget : public QWidget {
   std::unique_ptr<platform::HostContainer> MakeSite(const std::string& name);
   // Connects the created control to this widget: its surface is shown in the
   // grid surface's window and its input is reported from there.
-  void Attach(grid::GridEngine& engine);
+  void Attach(grid::GridControl& control);
+  // The engine behind the control, for this widget's own input and properties.
+  grid::GridEngine& Engine() const { return *engine_; }
   // Stops showing and reporting; called before the control is destroyed.
   void Detach();
 
@@ -94,12 +104,15 @@ class GridControlWidget : public QWidget {
   bool ForwardPointer(QEvent* event);
   bool ForwardDrag(QEvent* event);
   bool ForwardKey(QObject* watched, QEvent* event);
+  // Hands the drop to the control and reports the dragged item's move.
+  void DropAndReportMove(float x, float y);
   // The dragged item's box as the grid shows it, and where the pointer holds it.
   QPixmap DragImage(QPoint& hotSpot) const;
 
   void UpdateUndoActions();
 
   QtControlSite* site_ = nullptr;
+  grid::GridControl* control_ = nullptr;
   grid::GridEngine* engine_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;

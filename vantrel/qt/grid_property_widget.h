@@ -1,111 +1,215 @@
 #pragma once
-// The grid control's properties as Qt properties, so that Qt code and Qt
-// Designer read and write them by name. Every accessor goes through the
-// control's property table; a refused value is reported in the error box (a
-// Qt property write cannot carry the control's error to its caller).
+// The grid control's properties as Qt properties, so that Qt code, uic, Qt
+// Designer and property editors read and write them by name, in Qt's own types
+// (QColor, QTime, QFont), and hear of every change through the NOTIFY
+// signals, whoever made it (a Qt write, a property page, a dialog, an opened
+// file). The classic accessors (BackColor(), SetBackColor()) stay beside the
+// Qt-style ones (backColor(), setBackColor()). A refused value is reported in
+// the error box: a Qt property write cannot carry the control's error to its
+// caller.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
+#include <QTime>
+#include <functional>
+#include <memory>
 
-#include "vantrel/grid/property_table.h"
+#include "vantrel/core/color.h"
+#include "vantrel/core/serial_date.h"
 #include "vantrel/qt/grid_control_widget.h"
 
 namespace vantrel::qt {
 
+class PropertyNotifier;
+
 class GridPropertyWidget : public GridControlWidget {
   Q_OBJECT
-  Q_PROPERTY(uint BackColor READ BackColor WRITE SetBackColor)
-  Q_PROPERTY(uint ForeColor READ ForeColor WRITE SetForeColor)
-  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-  Q_PROPERTY(QFont Font READ Font WRITE SetFont)
-  Q_PROPERTY(int RowHeight READ RowHeight WRITE SetRowHeight)
-  Q_PROPERTY(double StartTime READ StartTime WRITE SetStartTime)
-  Q_PROPERTY(int DayLength READ DayLength WRITE SetDayLength)
-  Q_PROPERTY(uint ApptBackColor READ ApptBackColor WRITE SetApptBackColor)
-  Q_PROPERTY(uint ApptForeColor READ ApptForeColor WRITE SetApptForeColor)
-  Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw)
-  Q_PROPERTY(bool AllowDelete READ AllowDelete WRITE SetAllowDelete)
-  Q_PROPERTY(int ScheduleIncrement READ ScheduleIncrement WRITE SetScheduleIncrement)
-  Q_PROPERTY(bool AllowEdit READ AllowEdit WRITE SetAllowEdit)
-  Q_PROPERTY(bool AllowProperties READ AllowProperties WRITE SetAllowProperties)
-  Q_PROPERTY(bool AllowMove READ AllowMove WRITE SetAllowMove)
-  Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
-  Q_PROPERTY(uint HiliteBackColor READ HiliteBackColor WRITE SetHiliteBackColor)
-  Q_PROPERTY(uint HiliteForeColor READ HiliteForeColor WRITE SetHiliteForeColor)
-  Q_PROPERTY(bool ConflictWarn READ ConflictWarn WRITE SetConflictWarn)
-  Q_PROPERTY(bool AllowAdd READ AllowAdd WRITE SetAllowAdd)
-  Q_PROPERTY(bool CategoryBar READ CategoryBar WRITE SetCategoryBar)
-  Q_PROPERTY(bool AllowAddDialog READ AllowAddDialog WRITE SetAllowAddDialog)
-  Q_PROPERTY(bool UseOtherCategories READ UseOtherCategories WRITE SetUseOtherCategories)
-  Q_PROPERTY(int OverlapLayout READ OverlapLayout WRITE SetOverlapLayout)
+  Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
+  Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY foreColorChanged)
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled NOTIFY enabledChanged)
+  Q_PROPERTY(QFont Font READ Font WRITE SetFont NOTIFY fontChanged)
+  Q_PROPERTY(int RowHeight READ rowHeight WRITE setRowHeight NOTIFY rowHeightChanged)
+  Q_PROPERTY(QTime StartTime READ startTime WRITE setStartTime NOTIFY startTimeChanged)
+  Q_PROPERTY(int DayLength READ dayLength WRITE setDayLength NOTIFY dayLengthChanged)
+  Q_PROPERTY(QColor ApptBackColor READ apptBackColor WRITE setApptBackColor NOTIFY apptBackColorChanged)
+  Q_PROPERTY(QColor ApptForeColor READ apptForeColor WRITE setApptForeColor NOTIFY apptForeColorChanged)
+  Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE setAutoRedraw NOTIFY autoRedrawChanged)
+  Q_PROPERTY(bool AllowDelete READ allowDelete WRITE setAllowDelete NOTIFY allowDeleteChanged)
+  Q_PROPERTY(int ScheduleIncrement READ scheduleIncrement WRITE setScheduleIncrement NOTIFY scheduleIncrementChanged)
+  Q_PROPERTY(bool AllowEdit READ allowEdit WRITE setAllowEdit NOTIFY allowEditChanged)
+  Q_PROPERTY(bool AllowProperties READ allowProperties WRITE setAllowProperties NOTIFY allowPropertiesChanged)
+  Q_PROPERTY(bool AllowMove READ allowMove WRITE setAllowMove NOTIFY allowMoveChanged)
+  Q_PROPERTY(bool AutoSelect READ autoSelect WRITE setAutoSelect NOTIFY autoSelectChanged)
+  Q_PROPERTY(QColor HiliteBackColor READ hiliteBackColor WRITE setHiliteBackColor NOTIFY hiliteBackColorChanged)
+  Q_PROPERTY(QColor HiliteForeColor READ hiliteForeColor WRITE setHiliteForeColor NOTIFY hiliteForeColorChanged)
+  Q_PROPERTY(bool ConflictWarn READ conflictWarn WRITE setConflictWarn NOTIFY conflictWarnChanged)
+  Q_PROPERTY(bool AllowAdd READ allowAdd WRITE setAllowAdd NOTIFY allowAddChanged)
+  Q_PROPERTY(bool CategoryBar READ categoryBar WRITE setCategoryBar NOTIFY categoryBarChanged)
+  Q_PROPERTY(bool AllowAddDialog READ allowAddDialog WRITE setAllowAddDialog NOTIFY allowAddDialogChanged)
+  Q_PROPERTY(bool UseOtherCategories READ useOtherCategories WRITE setUseOtherCategories NOTIFY
+                 useOtherCategoriesChanged)
+  Q_PROPERTY(int OverlapLayout READ overlapLayout WRITE setOverlapLayout NOTIFY overlapLayoutChanged)
   // The rooms, categories and other-category groups, as the list keys of the
   // property store in its text form (property_store_text.h).
-  Q_PROPERTY(QString DesignLists READ DesignLists WRITE SetDesignLists)
+  Q_PROPERTY(QString DesignLists READ designLists WRITE setDesignLists NOTIFY designListsChanged)
 
  public:
-  uint BackColor() const { return Get<Color>(grid::PropertyId::BackColor); }
-  void SetBackColor(uint v) { Set<Color>(grid::PropertyId::BackColor, v); }
-  uint ForeColor() const { return Get<Color>(grid::PropertyId::ForeColor); }
-  void SetForeColor(uint v) { Set<Color>(grid::PropertyId::ForeColor, v); }
-  bool Enabled() const { return Get<bool>(grid::PropertyId::Enabled); }
-  void SetEnabled(bool v) { Set<bool>(grid::PropertyId::Enabled, v); }
+  ~GridPropertyWidget() override;
+
+  // The classic accessors, in the control's own types.
+  Color BackColor() const;
+  void SetBackColor(Color v);
+  Color ForeColor() const;
+  void SetForeColor(Color v);
+  // The control takes input and draws as enabled. The widget's own enabled
+  // state (QWidget::setEnabled, which uic and Designer write) is the same thing.
+  bool Enabled() const;
+  void SetEnabled(bool v);
+  // The control's font. The widget's own font (QWidget::setFont, which uic
+  // writes), once set explicitly, is the same thing.
   QFont Font() const;
   void SetFont(const QFont& font);
-  int RowHeight() const { return Get<int32_t>(grid::PropertyId::RowHeight); }
-  void SetRowHeight(int v) { Set<int32_t>(grid::PropertyId::RowHeight, v); }
-  double StartTime() const { return Get<Date>(grid::PropertyId::StartTime); }
-  void SetStartTime(double v) { Set<Date>(grid::PropertyId::StartTime, v); }
-  int DayLength() const { return Get<int32_t>(grid::PropertyId::DayLength); }
-  void SetDayLength(int v) { Set<int32_t>(grid::PropertyId::DayLength, v); }
-  uint ApptBackColor() const { return Get<Color>(grid::PropertyId::ApptBackColor); }
-  void SetApptBackColor(uint v) { Set<Color>(grid::PropertyId::ApptBackColor, v); }
-  uint ApptForeColor() const { return Get<Color>(grid::PropertyId::ApptForeColor); }
-  void SetApptForeColor(uint v) { Set<Color>(grid::PropertyId::ApptForeColor, v); }
-  bool AutoRedraw() const { return Get<bool>(grid::PropertyId::AutoRedraw); }
-  void SetAutoRedraw(bool v) { Set<bool>(grid::PropertyId::AutoRedraw, v); }
-  bool AllowDelete() const { return Get<bool>(grid::PropertyId::AllowDelete); }
-  void SetAllowDelete(bool v) { Set<bool>(grid::PropertyId::AllowDelete, v); }
-  int ScheduleIncrement() const { return Get<int32_t>(grid::PropertyId::ScheduleIncrement); }
-  void SetScheduleIncrement(int v) { Set<int32_t>(grid::PropertyId::ScheduleIncrement, v); }
-  bool AllowEdit() const { return Get<bool>(grid::PropertyId::AllowEdit); }
-  void SetAllowEdit(bool v) { Set<bool>(grid::PropertyId::AllowEdit, v); }
-  bool AllowProperties() const { return Get<bool>(grid::PropertyId::AllowProperties); }
-  void SetAllowProperties(bool v) { Set<bool>(grid::PropertyId::AllowProperties, v); }
-  bool AllowMove() const { return Get<bool>(grid::PropertyId::AllowMove); }
-  void SetAllowMove(bool v) { Set<bool>(grid::PropertyId::AllowMove, v); }
-  bool AutoSelect() const { return Get<bool>(grid::PropertyId::AutoSelect); }
-  void SetAutoSelect(bool v) { Set<bool>(grid::PropertyId::AutoSelect, v); }
-  uint HiliteBackColor() const { return Get<Color>(grid::PropertyId::HiliteBackColor); }
-  void SetHiliteBackColor(uint v) { Set<Color>(grid::PropertyId::HiliteBackColor, v); }
-  uint HiliteForeColor() const { return Get<Color>(grid::PropertyId::HiliteForeColor); }
-  void SetHiliteForeColor(uint v) { Set<Color>(grid::PropertyId::HiliteForeColor, v); }
-  bool ConflictWarn() const { return Get<bool>(grid::PropertyId::ConflictWarn); }
-  void SetConflictWarn(bool v) { Set<bool>(grid::PropertyId::ConflictWarn, v); }
-  bool AllowAdd() const { return Get<bool>(grid::PropertyId::AllowAdd); }
-  void SetAllowAdd(bool v) { Set<bool>(grid::PropertyId::AllowAdd, v); }
-  bool CategoryBar() const { return Get<bool>(grid::PropertyId::CategoryBar); }
-  void SetCategoryBar(bool v) { Set<bool>(grid::PropertyId::CategoryBar, v); }
-  bool AllowAddDialog() const { return Get<bool>(grid::PropertyId::AllowAddDialog); }
-  void SetAllowAddDialog(bool v) { Set<bool>(grid::PropertyId::AllowAddDialog, v); }
-  bool UseOtherCategories() const { return Get<bool>(grid::PropertyId::UseOtherCategories); }
-  void SetUseOtherCategories(bool v) { Set<bool>(grid::PropertyId::UseOtherCategories, v); }
-  int OverlapLayout() const { return Get<int32_t>(grid::PropertyId::OverlapLayout); }
-  void SetOverlapLayout(int v) { Set<int32_t>(grid::PropertyId::OverlapLayout, v); }
+  int RowHeight() const;
+  void SetRowHeight(int v);
+  Date StartTime() const;
+  void SetStartTime(Date v);
+  int DayLength() const;
+  void SetDayLength(int v);
+  Color ApptBackColor() const;
+  void SetApptBackColor(Color v);
+  Color ApptForeColor() const;
+  void SetApptForeColor(Color v);
+  bool AutoRedraw() const;
+  void SetAutoRedraw(bool v);
+  bool AllowDelete() const;
+  void SetAllowDelete(bool v);
+  int ScheduleIncrement() const;
+  void SetScheduleIncrement(int v);
+  bool AllowEdit() const;
+  void SetAllowEdit(bool v);
+  bool AllowProperties() const;
+  void SetAllowProperties(bool v);
+  bool AllowMove() const;
+  void SetAllowMove(bool v);
+  bool AutoSelect() const;
+  void SetAutoSelect(bool v);
+  Color HiliteBackColor() const;
+  void SetHiliteBackColor(Color v);
+  Color HiliteForeColor() const;
+  void SetHiliteForeColor(Color v);
+  bool ConflictWarn() const;
+  void SetConflictWarn(bool v);
+  bool AllowAdd() const;
+  void SetAllowAdd(bool v);
+  bool CategoryBar() const;
+  void SetCategoryBar(bool v);
+  bool AllowAddDialog() const;
+  void SetAllowAddDialog(bool v);
+  bool UseOtherCategories() const;
+  void SetUseOtherCategories(bool v);
+  int OverlapLayout() const;
+  void SetOverlapLayout(int v);
   QString DesignLists() const;
   void SetDesignLists(const QString& lists);
 
- protected:
-  using GridControlWidget::GridControlWidget;
+  // The Qt-style accessors of the Qt properties, as uic and Qt's meta-object
+  // system expect them. A colour reads back resolved (a system colour as the
+  // colour it shows); a QColor written is a literal colour.
+  QColor backColor() const;
+  void setBackColor(const QColor& v);
+  QColor foreColor() const;
+  void setForeColor(const QColor& v);
+  int rowHeight() const { return RowHeight(); }
+  void setRowHeight(int v) { SetRowHeight(v); }
+  QTime startTime() const;
+  void setStartTime(const QTime& v);
+  int dayLength() const { return DayLength(); }
+  void setDayLength(int v) { SetDayLength(v); }
+  QColor apptBackColor() const;
+  void setApptBackColor(const QColor& v);
+  QColor apptForeColor() const;
+  void setApptForeColor(const QColor& v);
+  bool autoRedraw() const { return AutoRedraw(); }
+  void setAutoRedraw(bool v) { SetAutoRedraw(v); }
+  bool allowDelete() const { return AllowDelete(); }
+  void setAllowDelete(bool v) { SetAllowDelete(v); }
+  int scheduleIncrement() const { return ScheduleIncrement(); }
+  void setScheduleIncrement(int v) { SetScheduleIncrement(v); }
+  bool allowEdit() const { return AllowEdit(); }
+  void setAllowEdit(bool v) { SetAllowEdit(v); }
+  bool allowProperties() const { return AllowProperties(); }
+  void setAllowProperties(bool v) { SetAllowProperties(v); }
+  bool allowMove() const { return AllowMove(); }
+  void setAllowMove(bool v) { SetAllowMove(v); }
+  bool autoSelect() const { return AutoSelect(); }
+  void setAutoSelect(bool v) { SetAutoSelect(v); }
+  QColor hiliteBackColor() const;
+  void setHiliteBackColor(const QColor& v);
+  QColor hiliteForeColor() const;
+  void setHiliteForeColor(const QColor& v);
+  bool conflictWarn() const { return ConflictWarn(); }
+  void setConflictWarn(bool v) { SetConflictWarn(v); }
+  bool allowAdd() const { return AllowAdd(); }
+  void setAllowAdd(bool v) { SetAllowAdd(v); }
+  bool categoryBar() const { return CategoryBar(); }
+  void setCategoryBar(bool v) { SetCategoryBar(v); }
+  bool allowAddDialog() const { return AllowAddDialog(); }
+  void setAllowAddDialog(bool v) { SetAllowAddDialog(v); }
+  bool useOtherCategories() const { return UseOtherCategories(); }
+  void setUseOtherCategories(bool v) { SetUseOtherCategories(v); }
+  int overlapLayout() const { return OverlapLayout(); }
+  void setOverlapLayout(int v) { SetOverlapLayout(v); }
+  QString designLists() const { return DesignLists(); }
+  void setDesignLists(const QString& v) { SetDesignLists(v); }
 
-  template <class T>
-  T Get(grid::PropertyId id) const {
-    return std::get<T>(grid::GridPropertyOf(id).get(Engine()));
-  }
-  template <class T>
-  void Set(grid::PropertyId id, T value) {
-    Write(id, grid::SettingValue(std::in_place_type<T>, std::move(value)));
-  }
-  void Write(grid::PropertyId id, const grid::SettingValue& value);
+ signals:
+  void backColorChanged(const QColor& value);
+  void foreColorChanged(const QColor& value);
+  void enabledChanged(bool value);
+  void fontChanged(const QFont& value);
+  void rowHeightChanged(int value);
+  void startTimeChanged(const QTime& value);
+  void dayLengthChanged(int value);
+  void apptBackColorChanged(const QColor& value);
+  void apptForeColorChanged(const QColor& value);
+  void autoRedrawChanged(bool value);
+  void allowDeleteChanged(bool value);
+  void scheduleIncrementChanged(int value);
+  void allowEditChanged(bool value);
+  void allowPropertiesChanged(bool value);
+  void allowMoveChanged(bool value);
+  void autoSelectChanged(bool value);
+  void hiliteBackColorChanged(const QColor& value);
+  void hiliteForeColorChanged(const QColor& value);
+  void conflictWarnChanged(bool value);
+  void allowAddChanged(bool value);
+  void categoryBarChanged(bool value);
+  void allowAddDialogChanged(bool value);
+  void useOtherCategoriesChanged(bool value);
+  void overlapLayoutChanged(int value);
+  void designListsChanged(const QString& value);
+
+ protected:
+  explicit GridPropertyWidget(QWidget* parent);
+
+  // Called by the derived widget once its control exists: from then on the
+  // NOTIFY signals follow the control's properties.
+  void AttachProperties();
+  // Stops the NOTIFY signals; called before the control is destroyed.
+  void DetachProperties();
+  // Emits the NOTIFY signal of every property whose value changed since the
+  // last time it was looked at.
+  void NotifyChangedProperties();
+  // Runs a property write (or a command) of the control; its error goes to
+  // the error box under that name, and the NOTIFY signals follow.
+  void WriteProperty(const char* name, const std::function<void()>& write);
+
+  void changeEvent(QEvent* event) override;
+
+ private:
+  std::unique_ptr<PropertyNotifier> notifier_;
+  Connection propertyReports_;
 };
 
 }  // namespace vantrel::qt

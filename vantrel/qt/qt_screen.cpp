@@ -50,9 +50,9 @@ void TipWidget::paintEvent(QPaintEvent*) {
   }
 }
 
-QtTipWindow::QtTipWindow() : window_(new TipWidget()) {}
+QtTipWindow::QtTipWindow() : window_(std::make_unique<TipWidget>()) {}
 
-QtTipWindow::~QtTipWindow() { delete window_; }
+QtTipWindow::~QtTipWindow() = default;
 
 platform::ScreenRect QtTipWindow::Bounds() const {
   const QRect bounds = window_->geometry();

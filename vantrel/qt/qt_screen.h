@@ -23,10 +23,13 @@ class TipWidget : public QWidget {
   QString text_;
 };
 
+// Owns its window: a copy would free it twice, so there is none.
 class QtTipWindow : public platform::TipWindow {
  public:
   QtTipWindow();
   ~QtTipWindow() override;
+  QtTipWindow(const QtTipWindow&) = delete;
+  QtTipWindow& operator=(const QtTipWindow&) = delete;
 
   platform::ScreenRect Bounds() const override;
   void SetBounds(const platform::ScreenRect& bounds) override;
@@ -37,10 +40,10 @@ class QtTipWindow : public platform::TipWindow {
   void Hide() override;
   bool Visible() const override;
 
-  TipWidget* Window() const { return window_; }
+  TipWidget* Window() const { return window_.get(); }
 
  private:
-  TipWidget* window_;
+  std::unique_ptr<TipWidget> window_;
 };
 
 class QtScreen : public platform::Screen {

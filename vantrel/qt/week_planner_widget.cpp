@@ -4,12 +4,16 @@
 #include <QMouseEvent>
 #include <stdexcept>
 
+#include "vantrel/planner/detail/planner_access.h"
 #include "vantrel/platform/raster/raster_surface.h"
 #include "vantrel/platform/services.h"
 #include "vantrel/qt/input_codes.h"
 #include "vantrel/qt/no_modal_loop_scope.h"
 #include "vantrel/qt/picture_box_widget.h"
+#include "vantrel/qt/property_notifier.h"
 #include "vantrel/qt/qt_colors.h"
+#include "vantrel/qt/qt_control_site.h"
+#include "vantrel/qt/qt_values.h"
 #include "vantrel/qt/qt_widget.h"
 
 namespace vantrel::qt {
@@ -42,9 +46,47 @@ WeekPlannerWidget::WeekPlannerWidget(QWidget* parent) : QWidget(parent) {
   surfaceWindow_->setFocusPolicy(Qt::StrongFocus);
   surfaceWindow_->installEventFilter(this);
   setFocusProxy(surfaceWindow_);
+  notifier_ = std::make_unique<PropertyNotifier>(*this);
+  // Opened files and the planner's own corrections change properties without a Qt write.
+  propertyReports_ = site_->PropertyChangedReported.Connect([this](const std::string&) { notifier_->NotifyChanged(); });
+  AttachSignals();
 }
 
+void WeekPlannerWidget::AttachSignals() {
+  WeekPlanner& planner = *planner_;
+  auto keep = [this](Connection connection) { eventConnections_.push_back(std::move(connection)); };
+  keep(planner.MouseDown.Connect(
+      [this](int16_t& button, int16_t& shift, float& x, float& y) { emit mouseDown(button, shift, x, y); }));
+  keep(planner.MouseMove.Connect(
+      [this](int16_t& button, int16_t& shift, float& x, float& y) { emit mouseMove(button, shift, x, y); }));
+  keep(planner.MouseUp.Connect(
+      [this](int16_t& button, int16_t& shift, float& x, float& y) { emit mouseUp(button, shift, x, y); }));
+  keep(planner.ScheduleItemClick.Connect([this](int32_t index) { emit itemClicked(index); }));
+  keep(planner.DayHeaderClick.Connect([this](Date day, int16_t& button, int16_t& shift, float& x, float& y) {
+    emit dayHeaderClicked(ToQDate(day), button, shift, x, y);
+  }));
+  keep(planner.TimeMarginClick.Connect(
+      [this](int16_t& button, int16_t& shift, float& x, float& y) { emit timeMarginClicked(button, shift, x, y); }));
+  keep(planner.CategoryClick.Connect([this] { emit categoryClicked(); }));
+  keep(planner.CategoryHeaderClick.Connect([this] { emit categoryHeaderClicked(); }));
+  keep(planner.BackGroundClick.Connect(
+      [this](int16_t& button, int16_t& shift, float& x, float& y) { emit backgroundClicked(button, shift, x, y); }));
+  keep(planner.KeyDown.Connect([this](int16_t& code, int16_t& shift) { emit keyDown(code, shift); }));
+  keep(planner.KeyPress.Connect([this](int16_t& ascii) { emit keyPress(ascii); }));
+  keep(planner.KeyUp.Connect([this](int16_t& code, int16_t& shift) { emit keyUp(code, shift); }));
+}
+
+void WeekPlannerWidget::refresh() { planner_->Refresh(); }
+bool WeekPlannerWidget::showItem(int index) { return planner_->ShowItem(index); }
+bool WeekPlannerWidget::showDay(const QDate& day) { return planner_->ShowDay(FromQDate(day)); }
+bool WeekPlannerWidget::showTime(const QTime& time) { return planner_->ShowTime(FromQTime(time)); }
+
+planner::PlannerEngine& WeekPlannerWidget::Engine() const { return EngineOf(*planner_); }
+
 WeekPlannerWidget::~WeekPlannerWidget() {
+  eventConnections_.clear();
+  propertyReports_.Disconnect();
+  notifier_.reset();
   if (surfaceWindow_) {
     surfaceWindow_->removeEventFilter(this);
     surfaceWindow_->ShowSurface(nullptr);
