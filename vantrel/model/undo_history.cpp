@@ -157,11 +157,7 @@ void UndoHistory::SetLimit(int32_t value) {
   if (Trim()) Changed();
 }
 
-void UndoHistory::MarkSaved() {
-  const bool wasAt = AtSavedPoint();
-  saved_ = static_cast<int64_t>(undo_.size());
-  if (!wasAt) Changed();
-}
+void UndoHistory::MarkSaved() { saved_ = static_cast<int64_t>(undo_.size()); }
 
 void UndoHistory::Touch(const Step& step, int32_t delta) {
   for (const ChangeRecord& record : step.records) {

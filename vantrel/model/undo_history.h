@@ -64,7 +64,7 @@ class UndoHistory {
   void SetLimit(int32_t value);
 
   // The data as it is now was saved; AtSavedPoint tells whether undo and redo
-  // have brought it back there.
+  // have brought it back there. Saving changes no step: HistoryChanged is not raised.
   void MarkSaved();
   bool AtSavedPoint() const { return saved_ == static_cast<int64_t>(undo_.size()); }
 
@@ -80,7 +80,7 @@ class UndoHistory {
     std::string label;
     ChangeBatch records;
   };
-  // Plays a step and returns it; nullptr when the history went away meanwhile.
+  // Plays a step; false when the history went away meanwhile.
   bool Play(Step& step, PlayDirection direction, const PlayForeign& playForeign);
   void Touch(const Step& step, int32_t delta);
   bool Trim();
