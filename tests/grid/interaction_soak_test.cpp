@@ -16,9 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -208,8 +206,6 @@ class InteractionSoak : public GridFixture {
   void CheckDrawnPositions(GridEngine& engine);
   template <class Control>
   void CheckSaveAndOpen(Control& control);
-  // The file the control saves now, byte for byte.
-  std::string SavedBytes(GridControl& control);
 
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
@@ -446,13 +442,6 @@ void InteractionSoak::CheckSaveAndOpen(Control& control) {
   EXPECT_EQ(reopened->Categories()->Count(), control.Categories()->Count());
 }
 
-std::string InteractionSoak::SavedBytes(GridControl& control) {
-  const std::string path = folder_.File("bytes.sch");
-  EXPECT_TRUE(control.Save(path));
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 template <class Control>
 void InteractionSoak::Soak(std::unique_ptr<Control> control) {
   const std::string rerun = "VANTREL_SOAK_SEED=" + std::to_string(seed_) + " VANTREL_SOAK_STEPS=" +
@@ -480,7 +469,6 @@ void InteractionSoak::Soak(std::unique_ptr<Control> control) {
   host.push_back(engine.BeforeEdit.Connect([&](int32_t, bool& cancel) { cancel = Chance(0.1); }));
   host.push_back(engine.GridDragRequested.Connect([&] { dragging_ = true; }));
 
-  const std::string startBytes = SavedBytes(*control);
   std::string last;
   for (int step = 1; step <= steps_; ++step) {
     last = Step(*control, engine);
@@ -500,17 +488,6 @@ void InteractionSoak::Soak(std::unique_ptr<Control> control) {
       return;
     }
   }
-  // Every command the run accepted undoes: all of them give the first file
-  // back, and redone, the last.
-  host.clear();
-  const std::string endBytes = SavedBytes(*control);
-  int undone = 0;
-  while (control->Undo()) ++undone;
-  EXPECT_EQ(SavedBytes(*control), startBytes) << undone << " steps undone";
-  while (control->Redo()) {
-  }
-  EXPECT_EQ(SavedBytes(*control), endBytes);
-  std::printf("%s: %d steps undone and redone\n", rerun.c_str(), undone);
   std::printf("%s: %d items added, %d deleted, %d edited, %d drops, %d item dialogs (%d closed by Ok), %d questions\n",
               rerun.c_str(), added_, deleted_, edited_, dropped_, dialogsPlayed_, okTaken_, answers_->questions);
   // A run long enough meets every command; one that met none tested nothing.

@@ -160,11 +160,9 @@ void GridEngine::ListenToRooms() {
 
 void GridEngine::OnItemsChanged() {
   Conflicts()->Internal().SetIsCurrent(false);
-  const clsScheduleEl* quiet = std::exchange(mQuietAddition, nullptr);
-  // The addition just recorded lies out of view and marks no bar: the picture stays as it is.
-  if (quiet && mScheduleItems && mScheduleItems->Count() > 0 &&
-      mScheduleItems->At(mScheduleItems->Count()).get() == quiet)
-    return;
+  // Hosts count on a repaint for every GoRefresh; an addition out of view is
+  // known (mQuietAddition) but still repainted until that is opt-in.
+  mQuietAddition = nullptr;
   Refresh();
 }
 

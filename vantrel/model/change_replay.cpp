@@ -28,6 +28,9 @@ void PlayMembership(const ChangeRecord& record, bool add) {
         using List = std::decay_t<decltype(list)>;
         if constexpr (std::is_same_v<List, std::monostate>) {
           throw Error::InvalidProcedureCall();
+        } else if (!list) {
+          // A list no shared pointer held when the record was made cannot be named again.
+          throw Error::InvalidProcedureCall();
         } else if constexpr (std::is_same_v<List, std::shared_ptr<clsScheduleCol>>) {
           const auto& item = ObjectAs<clsScheduleEl>(record);
           if (add)
