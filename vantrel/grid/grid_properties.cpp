@@ -76,6 +76,12 @@ void GridEngine::SetHiliteBackColor(Color value) {
 void GridEngine::SetHiliteForeColor(Color value) {
   WriteProperty(PropertyId::HiliteForeColor, mHiliteForeColor, value);
 }
+void GridEngine::SetUndoLimit(int32_t value) {
+  if (value < 0) throw Error(errnum::kInvalidPropertyValue);
+  mUndo->SetLimit(value);
+  WriteProperty(PropertyId::UndoLimit, mUndoLimit, value);
+}
+void GridEngine::SetUndoKeys(bool value) { WriteProperty(PropertyId::UndoKeys, mUndoKeys, value); }
 void GridEngine::SetAllowAdd(bool value) { WriteProperty(PropertyId::AllowAdd, mAllowAdd, value); }
 void GridEngine::SetAllowDelete(bool value) { WriteProperty(PropertyId::AllowDelete, mAllowDelete, value); }
 void GridEngine::SetAllowEdit(bool value) { WriteProperty(PropertyId::AllowEdit, mAllowEdit, value); }

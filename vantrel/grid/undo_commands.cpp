@@ -120,14 +120,6 @@ void GridEngine::RecordDateRange(Date minDate, Date maxDate) {
   changes::Record(nullptr, std::move(record));
 }
 
-void GridEngine::SetUndoLimit(int32_t value) {
-  if (value < 0) throw Error(errnum::kInvalidPropertyValue);
-  mUndo->SetLimit(value);
-  WriteProperty(PropertyId::UndoLimit, mUndoLimit, value);
-}
-
-void GridEngine::SetUndoKeys(bool value) { WriteProperty(PropertyId::UndoKeys, mUndoKeys, value); }
-
 void GridEngine::WatchJournals() {
   const auto note = [this](const ChangeBatch& batch) { mUndo->NoteRecords(batch); };
   mItemsJournal = mScheduleItems ? mScheduleItems->Changes()->Changed.Connect([this](const ChangeBatch& batch) {
