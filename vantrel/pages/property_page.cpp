@@ -23,14 +23,15 @@ constexpr const char* kApplyStepLabel = "Apply properties";
 
 void PropertyPage::ApplyChanges() {
   if (!mSelected) return;
-  // One undo step for the whole page; a failure part way plays back what was
-  // applied, so the control is as before and the failure is reported.
+  // One undo step for the whole page. A refused value stops the apply with
+  // the writes before it kept, as hosts know it; the step holds those writes,
+  // so the user can still take them back in one.
   grid::GridControl& control = *mSelected;
   control.BeginUndoStep(kApplyStepLabel);
   try {
     Apply(control);
   } catch (...) {
-    control.CancelUndoStep();
+    control.EndUndoStep();
     throw;
   }
   control.EndUndoStep();

@@ -121,6 +121,8 @@ VANTREL_GRID_PROPERTY(CategoryBar, bool)
 VANTREL_GRID_PROPERTY(AllowAddDialog, bool)
 VANTREL_GRID_PROPERTY(UseOtherCategories, bool)
 VANTREL_GRID_PROPERTY(OverlapLayout, int32_t)
+VANTREL_GRID_PROPERTY(UndoLimit, int32_t)
+VANTREL_GRID_PROPERTY(UndoKeys, bool)
 
 #undef VANTREL_GRID_PROPERTY
 

@@ -50,6 +50,8 @@ class GridPropertyWidget : public GridControlWidget {
   Q_PROPERTY(bool UseOtherCategories READ useOtherCategories WRITE setUseOtherCategories NOTIFY
                  useOtherCategoriesChanged)
   Q_PROPERTY(int OverlapLayout READ overlapLayout WRITE setOverlapLayout NOTIFY overlapLayoutChanged)
+  Q_PROPERTY(int UndoLimit READ undoLimit WRITE setUndoLimit NOTIFY undoLimitChanged)
+  Q_PROPERTY(bool UndoKeys READ undoKeys WRITE setUndoKeys NOTIFY undoKeysChanged)
   // The rooms, categories and other-category groups, as the list keys of the
   // property store in its text form (property_store_text.h).
   Q_PROPERTY(QString DesignLists READ designLists WRITE setDesignLists NOTIFY designListsChanged)
@@ -110,6 +112,10 @@ class GridPropertyWidget : public GridControlWidget {
   void SetUseOtherCategories(bool v);
   int OverlapLayout() const;
   void SetOverlapLayout(int v);
+  int UndoLimit() const;
+  void SetUndoLimit(int v);
+  bool UndoKeys() const;
+  void SetUndoKeys(bool v);
   QString DesignLists() const;
   void SetDesignLists(const QString& lists);
 
@@ -160,6 +166,10 @@ class GridPropertyWidget : public GridControlWidget {
   void setUseOtherCategories(bool v) { SetUseOtherCategories(v); }
   int overlapLayout() const { return OverlapLayout(); }
   void setOverlapLayout(int v) { SetOverlapLayout(v); }
+  int undoLimit() const { return UndoLimit(); }
+  void setUndoLimit(int v) { SetUndoLimit(v); }
+  bool undoKeys() const { return UndoKeys(); }
+  void setUndoKeys(bool v) { SetUndoKeys(v); }
   QString designLists() const { return DesignLists(); }
   void setDesignLists(const QString& v) { SetDesignLists(v); }
 
@@ -188,6 +198,8 @@ class GridPropertyWidget : public GridControlWidget {
   void allowAddDialogChanged(bool value);
   void useOtherCategoriesChanged(bool value);
   void overlapLayoutChanged(int value);
+  void undoLimitChanged(int value);
+  void undoKeysChanged(bool value);
   void designListsChanged(const QString& value);
 
  protected:
