@@ -126,6 +126,31 @@ TEST_F(WidgetProperties, QtStyleAccessorsUseQtTypes) {
   for (const auto& box : boxes->Shown()) ADD_FAILURE() << box.text;
 }
 
+// uic writes a form's properties in declaration order, minimum first: a range
+// after the default one, or before it, is set without an error box.
+TEST_F(WidgetProperties, AFormsDateRangeIsSetInEitherOrder) {
+  platform::Services services = platform::Current();
+  auto boxes = std::make_shared<platform::headless::HeadlessMessageBoxes>();
+  services.messageBoxes = boxes;
+  platform::Install(services);
+  struct Case {
+    QDate min, max;
+  };
+  for (const Case& range : {Case{QDate(2026, 3, 2), QDate(2026, 3, 8)}, Case{QDate(1990, 1, 1), QDate(1990, 2, 1)}}) {
+    ScheduleWidget days;
+    days.setMinDate(range.min);
+    days.setMaxDate(range.max);
+    EXPECT_EQ(days.minDate(), range.min);
+    EXPECT_EQ(days.maxDate(), range.max);
+    WeekPlannerWidget planner;
+    planner.setMinDate(range.min);
+    planner.setMaxDate(range.max);
+    EXPECT_EQ(planner.minDate(), range.min);
+    EXPECT_EQ(planner.maxDate(), range.max);
+  }
+  for (const auto& box : boxes->Shown()) ADD_FAILURE() << box.text;
+}
+
 TEST_F(WidgetProperties, EveryChangeIsSignalledOnceWhoeverMakesIt) {
   ScheduleWidget widget;
   QSignalSpy dayLength(&widget, &GridPropertyWidget::dayLengthChanged);

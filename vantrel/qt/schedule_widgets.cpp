@@ -38,9 +38,26 @@ void ScheduleWidget::SetHeaderDateFormat(const QString& v) {
 }
 
 QDate ScheduleWidget::minDate() const { return ToQDate(MinDate()); }
-void ScheduleWidget::setMinDate(const QDate& v) { SetMinDate(FromQDate(v)); }
+// As Qt's own date editors do, a minimum past the maximum takes the maximum
+// along (and the other way round): uic writes a form's properties one at a
+// time in declaration order, so any range a form holds can be set.
+void ScheduleWidget::setMinDate(const QDate& v) {
+  const Date day = FromQDate(v);
+  if (day > MaxDate()) {
+    WriteProperty("MinDate", [&] { schedule_->SetMinMaxDate(day, day); });
+  } else {
+    SetMinDate(day);
+  }
+}
 QDate ScheduleWidget::maxDate() const { return ToQDate(MaxDate()); }
-void ScheduleWidget::setMaxDate(const QDate& v) { SetMaxDate(FromQDate(v)); }
+void ScheduleWidget::setMaxDate(const QDate& v) {
+  const Date day = FromQDate(v);
+  if (day < MinDate()) {
+    WriteProperty("MaxDate", [&] { schedule_->SetMinMaxDate(day, day); });
+  } else {
+    SetMaxDate(day);
+  }
+}
 bool ScheduleWidget::showDay(const QDate& day) { return schedule_->ShowDay(FromQDate(day)); }
 
 RoomScheduleWidget::RoomScheduleWidget(QWidget* parent)

@@ -51,9 +51,25 @@ void WeekPlannerWidget::setForeColor(const QColor& v) { SetForeColor(FromQColor(
 QColor WeekPlannerWidget::apptColor() const { return ToQColor(ApptColor()); }
 void WeekPlannerWidget::setApptColor(const QColor& v) { SetApptColor(FromQColor(v)); }
 QDate WeekPlannerWidget::minDate() const { return ToQDate(MinDate()); }
-void WeekPlannerWidget::setMinDate(const QDate& v) { SetMinDate(FromQDate(v)); }
+// A minimum past the maximum takes the maximum along, and the other way round,
+// as in the grid widgets: a form's writes come one at a time.
+void WeekPlannerWidget::setMinDate(const QDate& v) {
+  const Date day = FromQDate(v);
+  if (day > MaxDate()) {
+    WriteProperty("MinDate", [day](WeekPlanner& p) { p.SetMinMaxDate(day, day); });
+  } else {
+    SetMinDate(day);
+  }
+}
 QDate WeekPlannerWidget::maxDate() const { return ToQDate(MaxDate()); }
-void WeekPlannerWidget::setMaxDate(const QDate& v) { SetMaxDate(FromQDate(v)); }
+void WeekPlannerWidget::setMaxDate(const QDate& v) {
+  const Date day = FromQDate(v);
+  if (day < MinDate()) {
+    WriteProperty("MaxDate", [day](WeekPlanner& p) { p.SetMinMaxDate(day, day); });
+  } else {
+    SetMaxDate(day);
+  }
+}
 QTime WeekPlannerWidget::startTime() const { return ToQTime(StartTime()); }
 void WeekPlannerWidget::setStartTime(const QTime& v) { SetStartTime(FromQTime(v)); }
 
